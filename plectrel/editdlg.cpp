@@ -1,10 +1,12 @@
 #include "editdlg.h"
 
+#include "chordchecklabel.h"
 #include "chorddiagram.h"
 #include "chordline.h"
 #include "edithandover.h"
 #include "plectrelids.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -33,11 +35,16 @@ CEditDlg::CEditDlg(QWidget *parent)
     m_chordName = AddEdit(IDC_CHORD_NAME, QRect(129, 22, 40, 14), TabStop::Yes);
     AddOwnerDrawn(IDC_EDIT_DIAGRAM, QRect(177, 36, 36, 20), [this](int id, Canvas &canvas) { OnDrawItem(id, canvas); });
     m_fingering = AddEdit(IDC_FINGERING, QRect(182, 20, 31, 14), TabStop::No);
+    m_chordCheck = AddStaticText(IDC_EDIT_CHECK, QString(), QRect(17, 62, 196, 18), Qt::AlignLeft);
+    m_chordCheck->setTextFormat(Qt::PlainText);
+    m_chordCheck->setWordWrap(true);
 
     connect(ok, &QPushButton::clicked, this, &CEditDlg::OnOK);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_baseFret, &QLineEdit::textChanged, this, &CEditDlg::OnChangeBaseFret);
     connect(m_fingering, &QLineEdit::textChanged, this, &CEditDlg::OnChangeFingering);
+    for (QLineEdit *field : {m_chordName, m_baseFret, m_fingering})
+        connect(field, &QLineEdit::textChanged, this, &CEditDlg::OnChangeFields);
 
     OnInitDialog();
 }
@@ -66,6 +73,13 @@ void CEditDlg::OnChangeBaseFret()
 {
     if (!m_baseFret->text().isEmpty())
         update();
+}
+
+void CEditDlg::OnChangeFields()
+{
+    const ChordEntry fields{m_chordName->text(), m_baseFret->text(), m_fingering->text()};
+    const auto built = BuildChordLine(fields);
+    ShowChordCheck(m_chordCheck, built ? CheckChordLine(built->line) : CheckChord(fields));
 }
 
 void CEditDlg::OnChangeFingering()

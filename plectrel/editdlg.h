@@ -5,6 +5,7 @@
 #include <functional>
 
 class Canvas;
+class QLabel;
 class QLineEdit;
 
 // The chord entry dialog: one chord's name, base fret and marks, with a live
@@ -25,10 +26,13 @@ private:
     void OnChangeBaseFret();
     void OnChangeFingering();
     void OnDrawItem(int id, Canvas &canvas);
+    // Whether the chord that OK would store spells its name, as the fields change.
+    void OnChangeFields();
 
     QLineEdit *m_baseFret;
     QLineEdit *m_chordName;
     QLineEdit *m_fingering;
+    QLabel *m_chordCheck;
 };
 
 // Runs the entry dialog modally over `parent`; QDialog::Accepted after OK.

@@ -2,6 +2,7 @@
 
 #include "aboutdlg.h"
 #include "appicon.h"
+#include "chordchecklabel.h"
 #include "chorddiagram.h"
 #include "chordentry.h"
 #include "chordlibrary.h"
@@ -42,12 +43,15 @@ CPlectrelDlg::CPlectrelDlg(QWidget *parent)
     m_chordList = AddControl(IDC_CHORD_LIST, QRect(7, 16, 55, 176), new QListWidget(this));
     m_marksLabel = AddStaticText(IDC_MARKS_LABEL, QString(), QRect(99, 42, 29, 8), Qt::AlignHCenter);
     AddOwnerDrawn(IDC_DIAGRAM, QRect(91, 50, 36, 20), [this](int id, Canvas &canvas) { OnDrawItem(id, canvas); });
+    m_chordCheck = AddStaticText(IDC_CHORD_CHECK, QString(), QRect(66, 73, 82, 24), Qt::AlignHCenter);
     QPushButton *modifyButton = AddPushButton(IDC_MODIFY, QStringLiteral("Modify"), QRect(81, 98, 50, 14), TabStop::No);
     QPushButton *addNewButton = AddPushButton(IDC_ADD_NEW, QStringLiteral("Add New"), QRect(81, 119, 50, 14), TabStop::No);
     QPushButton *aboutButton = AddPushButton(IDM_ABOUTBOX, QStringLiteral("About"), QRect(81, 178, 50, 14), TabStop::Yes);
 
     m_chordList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_marksLabel->setTextFormat(Qt::PlainText);
+    m_chordCheck->setTextFormat(Qt::PlainText);
+    m_chordCheck->setWordWrap(true);
 
     connect(m_chordList, &QListWidget::itemSelectionChanged, this, &CPlectrelDlg::OnSelChangeChordList);
     connect(modifyButton, &QPushButton::clicked, this, &CPlectrelDlg::OnModify);
@@ -79,7 +83,17 @@ void CPlectrelDlg::OnInitDialog()
 
 void CPlectrelDlg::OnSelChangeChordList()
 {
+    ShowSelectedChordCheck();
     update();
+}
+
+void CPlectrelDlg::ShowSelectedChordCheck()
+{
+    const int selected = SelectedIndex();
+    if (selected < 0)
+        m_chordCheck->clear();
+    else
+        ShowChordCheck(m_chordCheck, CheckChordLine(m_lines[selected]));
 }
 
 // The preview of the selected chord, drawn over the dialog's background. The
@@ -134,6 +148,7 @@ void CPlectrelDlg::OnModify()
     m_lines[g_editIndex] = g_editLine;
     m_chordList->item(g_editIndex)->setText(g_editName);
     m_chordList->setCurrentRow(g_editIndex);
+    ShowSelectedChordCheck();
 
     RewriteLibrary();
     setFocus();

@@ -29,6 +29,8 @@ private:
     void OnInitDialog();
     void OnSelChangeChordList();
     void OnDrawItem(int id, Canvas &canvas);
+    // The check of the selected chord under the preview; empty without a selection.
+    void ShowSelectedChordCheck();
     // The selected list index, or -1 when nothing is selected.
     int SelectedIndex() const;
     void RewriteLibrary();
@@ -40,4 +42,5 @@ private:
 
     QListWidget *m_chordList;
     QLabel *m_marksLabel;
+    QLabel *m_chordCheck;
 };

@@ -4,6 +4,7 @@
 #include "plectreltestsupport.h"
 #include "testsupport.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -206,4 +207,38 @@ TEST_F(EditDlgTest, EnterPressesOk)
     QTest::keyClick(Edit(dialog, IDC_CHORD_NAME), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(g_editLine, "[G7],1,320001");
+}
+
+TEST_F(EditDlgTest, TheChordIsCheckedAsItIsTyped)
+{
+    g_editAdding = true;
+    CEditDlg dialog;
+    auto *check = qobject_cast<QLabel *>(dialog.GetDlgItem(IDC_EDIT_CHECK));
+    const QColor normal = check->palette().color(QPalette::WindowText);
+    EXPECT_EQ(check->text(), "not checked (not a chord name)");
+
+    const struct {
+        QString name, baseFret, marks;
+        QString text;
+        bool warned;
+    } steps[] = {
+        {"Am", "1", "x02210", "spells Am (A C E)", false},
+        {"Am", "5", "x02210", "Am: C missing; G# and C# are not in the chord", true},
+        {"Am", "5", "133211", "Am: C missing; C# is not in the chord", true},
+        {"A", "5", "133211", "spells A (A C# E)", false},
+        {"A", "1", "x0222", "spells A (A C# E)", false},   // OK fills the marks with "0"
+        {"A", "5", "x022X", "not checked (the fingering cannot be read)", false},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE((step.name + "," + step.baseFret + "," + step.marks).toStdString());
+        Type(dialog, step.name, step.baseFret, step.marks);
+        EXPECT_EQ(check->text(), step.text);
+        EXPECT_EQ(check->palette().color(QPalette::WindowText) != normal, step.warned);
+    }
+
+    // A chord that does not spell its name is stored all the same.
+    Type(dialog, "Am", "5", "133211");
+    Button(dialog, IDOK)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(g_editLine, "[Am],5,133211");
 }

@@ -422,3 +422,35 @@ TEST_F(PlectrelDlgTest, AboutShowsTheNameAndVersion)
     EXPECT_EQ(caption, "About Plectrel");
     EXPECT_EQ(texts, QStringList({"icon", "Plectrel, Version 1.0"}));
 }
+
+TEST_F(PlectrelDlgTest, TheSelectedChordIsCheckedAndAWrongOneOnlyWarned)
+{
+    WriteFile(path, "[C],1,x32010\r\n[Cmaj7],1,x32210\r\n; my chords\r\n");
+    CPlectrelDlg dialog;
+    auto *check = qobject_cast<QLabel *>(dialog.GetDlgItem(IDC_CHORD_CHECK));
+    const QColor normal = check->palette().color(QPalette::WindowText);
+    EXPECT_EQ(check->text(), "");
+
+    List(dialog)->setCurrentRow(0);
+    EXPECT_EQ(check->text(), "spells C (C E G)");
+    EXPECT_EQ(check->palette().color(QPalette::WindowText), normal);
+
+    List(dialog)->setCurrentRow(1);
+    EXPECT_EQ(check->text(), "Cmaj7: B missing; A is not in the chord");
+    EXPECT_NE(check->palette().color(QPalette::WindowText), normal);
+
+    List(dialog)->setCurrentRow(2);
+    EXPECT_EQ(check->text(), "not checked (not a chord line)");
+    EXPECT_EQ(check->palette().color(QPalette::WindowText), normal);
+
+    // A modified chord is checked again where it stands; a wrong one is still stored.
+    List(dialog)->setCurrentRow(0);
+    typing = Typing{"C", "1", "x32210"};
+    dialog.OnModify();
+    EXPECT_EQ(ReadFile(path), "[C],1,x32210\r\n[Cmaj7],1,x32210\r\n; my chords\r\n");
+    EXPECT_EQ(check->text(), "C: A is not in the chord");
+
+    boxAnswer = QMessageBox::Ok;
+    dialog.OnDelete();
+    EXPECT_EQ(check->text(), "");
+}
