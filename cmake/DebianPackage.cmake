@@ -6,7 +6,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Cantorel Team")
 set(CPACK_PACKAGE_CONTACT "Cantorel Team <team@cantorel.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "song sheets with chord diagrams for guitarists")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Cantorel shows a song written as text, with chord names in square brackets\n"
     "before the syllables they belong to, as a one-page song sheet with chord\n"
     "fingering diagrams, prints it and exports it as BMP and PDF files.\n"
