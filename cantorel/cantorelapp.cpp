@@ -62,12 +62,15 @@ void CCantorelApp::OnCommand(int id)
     case ID_FILE_PRINT_SETUP: OnFilePrintSetup(); break;
     case ID_APP_ABOUT: OnAppAbout(); break;
     case ID_APP_EXIT: m_pMainWnd->close(); break;
-    case ID_REFRESH: m_pView->OnRefresh(); break;
+    case ID_REFRESH: m_pView->OnRefresh(); UpdateFrameTitle(); break;
     case ID_SAVE_TO_FILES: m_pView->SaveSheetBitmap(); break;
     case ID_FILE_PRINT: m_pView->OnFilePrint(GetPrinter()); break;
     case ID_FILE_PRINT_PREVIEW: m_pView->OnFilePrintPreview(GetPrinter()); break;
     case ID_FONT_LARGER: m_pView->OnFontLarger(); break;
     case ID_FONT_SMALLER: m_pView->OnFontSmaller(); break;
+    case ID_TRANSPOSE_UP: m_pView->OnTransposeUp(); UpdateFrameTitle(); break;
+    case ID_TRANSPOSE_DOWN: m_pView->OnTransposeDown(); UpdateFrameTitle(); break;
+    case ID_ORIGINAL_KEY: m_pView->OnOriginalKey(); UpdateFrameTitle(); break;
     case ID_EDIT_CHORDS: m_pView->OnEditChords(); break;
     case ID_HELP_FILE: m_pView->OnHelpFile(); break;
     default:
@@ -83,7 +86,7 @@ void CCantorelApp::OnCommand(int id)
 void CCantorelApp::OnFileNew()
 {
     m_document.OnNewDocument();
-    m_pMainWnd->SetDocumentTitle(m_document.GetTitle());
+    UpdateFrameTitle();
     m_pView->OnInitialUpdate();
 }
 
@@ -131,12 +134,18 @@ bool CCantorelApp::OpenDocumentFile(const QString &path)
         AddToRecentFileList(openPath);
         return true;
     }
+    // Another song starts in its own key; the one named at start-up keeps
+    // the steps the command line gave.
+    const int transposeSteps = m_document.m_nTransposeSteps;
+    if (!openPath.isEmpty())
+        m_document.m_nTransposeSteps = 0;
     QString errorMessage;
     if (!m_document.OnOpenDocument(path, &errorMessage)) {
+        m_document.m_nTransposeSteps = transposeSteps;
         ShowMessageBox(m_pMainWnd.get(), QMessageBox::Warning, errorMessage);
         return false;
     }
-    m_pMainWnd->SetDocumentTitle(m_document.GetTitle());
+    UpdateFrameTitle();
     AddToRecentFileList(path);
     m_pView->OnInitialUpdate();
     return true;
@@ -152,6 +161,13 @@ void CCantorelApp::OnOpenRecentFile(int index)
         m_pMainWnd->SetRecentFiles(m_recentFiles);
         SaveSettings();
     }
+}
+
+void CCantorelApp::UpdateFrameTitle()
+{
+    const int steps = m_document.GetTransposition().Steps();
+    const QString transposition = steps == 0 ? QString() : QStringLiteral(" (%1%2)").arg(steps > 0 ? "+" : "").arg(steps);
+    m_pMainWnd->SetDocumentTitle(m_document.GetTitle() + transposition);
 }
 
 void CCantorelApp::AddToRecentFileList(const QString &path)

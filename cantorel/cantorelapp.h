@@ -44,6 +44,8 @@ private:
     void LoadSettings();
     void SaveSettings() const;
     void AddToRecentFileList(const QString &path);
+    // The frame's title: the document's, and the transposition when there is one.
+    void UpdateFrameTitle();
     void OnOpenRecentFile(int index);
     QPrinter &GetPrinter();
 

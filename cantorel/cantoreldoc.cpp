@@ -2,6 +2,7 @@
 
 #include "chordlibrary.h"
 #include "defaultchordlist.h"
+#include "songkey.h"
 #include "songtext.h"
 
 #include <QFile>
@@ -59,10 +60,23 @@ bool CCantorelDoc::Serialize(QIODevice &archive)
 
 void CCantorelDoc::LoadChordLibrary(const QString &song)
 {
-    const QStringList chordSlots = CollectChordSlots(song, ReadSongLibraryLines(ChordLibraryPath(), DefaultChordList()));
+    const QStringList chordSlots = CollectTransposedChordSlots(
+        song, ReadSongLibraryLines(ChordLibraryPath(), DefaultChordList()), SongTransposition(song, m_nTransposeSteps));
     m_nChords = static_cast<int>(chordSlots.size());
     for (int i = 0; i < m_nChords; ++i)
         m_strChords[i] = chordSlots[i];
+}
+
+Transposition CCantorelDoc::GetTransposition() const
+{
+    return SongTransposition(m_strSong, m_nTransposeSteps);
+}
+
+void CCantorelDoc::SetTransposeSteps(int steps)
+{
+    m_nTransposeSteps = NormalisedSteps(steps);
+    if (!m_strSong.isEmpty())
+        LoadChordLibrary(m_strSong);
 }
 
 QString CCantorelDoc::GetTitle() const

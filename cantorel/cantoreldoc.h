@@ -2,6 +2,7 @@
 
 #include "chordcollection.h"
 #include "rect.h"
+#include "transposition.h"
 
 #include <QIODevice>
 #include <QObject>
@@ -26,8 +27,15 @@ public:
     // Reads a whole song from `archive`; false when no 7-bit character is left.
     bool Serialize(QIODevice &archive);
 
-    // Fills the chord slots from the library for a song text.
+    // Fills the chord slots from the library for a song text, transposed as shown.
     void LoadChordLibrary(const QString &song);
+
+    // How the song is shown: its own {transpose:} plus m_nTransposeSteps,
+    // spelled for its {key:}. At 0 every chord name stays as written.
+    Transposition GetTransposition() const;
+    // Sets the steps added to the song's own transposition and collects the
+    // chord slots again for the names now shown.
+    void SetTransposeSteps(int steps);
 
     // Draws the song text from the top-left corner of m_rcText at m_nFontHeight,
     // chord names in teal above the lyrics; a title line also sets m_strTitle.
@@ -45,6 +53,7 @@ public:
     Rect m_rcText;
     int m_nChords = 0;
     int m_nFontHeight = 0;
+    int m_nTransposeSteps = 0; // added by the user (Key menu, command line), -11 to 11
 
 signals:
     // A song was read; the view repaints its song area at once.

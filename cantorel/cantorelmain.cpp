@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kMaxTransposeSteps = 11;
 
 bool HasDisplay()
 {
@@ -41,7 +42,11 @@ int CantorelMain(int argc, char *argv[])
                                          QStringLiteral("Print the sheet of SONG on the default printer."));
     const QCommandLineOption chordsOption(QStringLiteral("chords"),
                                           QStringLiteral("Print the chord slots of SONG, one library line each."));
-    parser.addOptions({exportOption, printOption, chordsOption});
+    const QCommandLineOption transposeOption(
+        QStringLiteral("transpose"),
+        QStringLiteral("Show the songs transposed by N semitones (-11 to 11), added to their own {transpose:}."),
+        QStringLiteral("N"));
+    parser.addOptions({exportOption, printOption, chordsOption, transposeOption});
     parser.addPositionalArgument(QStringLiteral("SONG"), QStringLiteral("The song file(s)."), QStringLiteral("[SONG...]"));
     const bool parsed = parser.parse(ArgumentsOf(argc, argv));
 
@@ -74,21 +79,28 @@ int CantorelMain(int argc, char *argv[])
     const bool songsFit = parser.isSet(exportOption) ? !songs.isEmpty()
                           : commandCount == 1        ? songs.size() == 1
                                                      : songs.size() <= 1;
-    if (!parsed || commandCount > 1 || !songsFit) {
+    bool stepsRead = true;
+    const int transposeSteps = parser.isSet(transposeOption) ? parser.value(transposeOption).toInt(&stepsRead) : 0;
+    const bool stepsFit = stepsRead && transposeSteps >= -kMaxTransposeSteps && transposeSteps <= kMaxTransposeSteps;
+    if (!parsed || commandCount > 1 || !songsFit || !stepsFit) {
         if (!parsed)
             err << "cantorel: " << parser.errorText() << '\n';
+        else if (!stepsFit)
+            err << "cantorel: --transpose takes a number of semitones from -11 to 11, not \""
+                << parser.value(transposeOption) << "\".\n";
         err << parser.helpText();
         return kUsageError;
     }
 
     if (parser.isSet(chordsOption))
-        return RunChordsCommand(songs.first(), out, err);
+        return RunChordsCommand(songs.first(), transposeSteps, out, err);
     if (parser.isSet(printOption))
-        return RunPrintCommand(songs.first(), err);
+        return RunPrintCommand(songs.first(), transposeSteps, err);
     if (parser.isSet(exportOption))
-        return RunExportCommand(songs, out, err);
+        return RunExportCommand(songs, transposeSteps, out, err);
 
     CCantorelApp program;
+    program.GetDocument().m_nTransposeSteps = transposeSteps;
     if (!program.InitInstance(songs.value(0)))
         return 1;
     return QApplication::exec();

@@ -7,6 +7,7 @@
 #include "companionfiles.h"
 #include "modaldialogs.h"
 #include "resourceids.h"
+#include "songkey.h"
 #include "viewcontrols.h"
 
 #include <QCoreApplication>
@@ -183,6 +184,31 @@ void CCantorelView::OnFontSmaller()
 {
     m_pDocument->m_nFontHeight += 2;
     m_songArea->repaint();
+}
+
+void CCantorelView::OnTransposeUp()
+{
+    ShowTransposed(m_pDocument->m_nTransposeSteps + 1);
+}
+
+void CCantorelView::OnTransposeDown()
+{
+    ShowTransposed(m_pDocument->m_nTransposeSteps - 1);
+}
+
+// Undoes the song's own {transpose:} as well: the chords as written.
+void CCantorelView::OnOriginalKey()
+{
+    ShowTransposed(-SongTranspose(m_pDocument->m_strSong));
+}
+
+// New names over the lyrics and new slots: the whole sheet is drawn again.
+void CCantorelView::ShowTransposed(int steps)
+{
+    m_pDocument->SetTransposeSteps(steps);
+    if (!m_bFirstLayout)
+        FillNameBoxes();
+    update();
 }
 
 // Starts the chord-library editor (beside this program, else on PATH); whether

@@ -51,6 +51,10 @@ public:
     void OnRefresh();
     void OnFontLarger();
     void OnFontSmaller();
+    // The Key menu: the song shown a semitone higher or lower, or as written.
+    void OnTransposeUp();
+    void OnTransposeDown();
+    void OnOriginalKey();
     void OnEditChords();
     void OnHelpFile();
 
@@ -89,6 +93,8 @@ private:
     void OnLButtonUp();
     void LayOutControls();
     void FillNameBoxes();
+    // Shows the song with `steps` added to its own transposition.
+    void ShowTransposed(int steps);
     Rect SongAreaClientRect() const;
     // The view as it shows now, one image pixel per view pixel.
     QImage CaptureSheet();

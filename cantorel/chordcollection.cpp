@@ -1,6 +1,10 @@
 #include "chordcollection.h"
 
+#include "chordentry.h"
+#include "transposition.h"
+
 #include <QHash>
+#include <QSet>
 #include <QStringView>
 
 #include <vector>
@@ -56,6 +60,25 @@ std::vector<bool> KeysInSong(const QString &song, const std::vector<QStringView>
     return found;
 }
 
+// The library with, beside each chord line, a copy under the other spelling of
+// its name when the library has no line of that name.
+QStringList WithOtherSpellings(const QStringList &libraryLines)
+{
+    QSet<QStringView> keys;
+    for (const QString &line : libraryLines)
+        keys.insert(NameKey(line));
+    QStringList lines;
+    for (const QString &line : libraryLines) {
+        lines.append(line);
+        if (!line.startsWith(u'[') || !line.contains(u']'))
+            continue;
+        const QString otherKey = u'[' + OtherSpelling(ChordListName(line)) + u']';
+        if (otherKey.size() > 2 && !keys.contains(otherKey))
+            lines.append(otherKey + line.mid(NameKey(line).size()));
+    }
+    return lines;
+}
+
 } // namespace
 
 QStringList CollectChordSlots(const QString &song, const QStringList &libraryLines)
@@ -87,4 +110,12 @@ QStringList CollectChordSlots(const QString &song, const QStringList &libraryLin
         chordSlots.push_back(line);
     }
     return chordSlots;
+}
+
+QStringList CollectTransposedChordSlots(const QString &song, const QStringList &libraryLines,
+                                        const Transposition &transposition)
+{
+    if (transposition.Steps() == 0)
+        return CollectChordSlots(song, libraryLines);
+    return CollectChordSlots(transposition.ChordNamesIn(song), WithOtherSpellings(libraryLines));
 }

@@ -2,9 +2,10 @@
 
 #include "cantoreldoc.h"
 
-int RunChordsCommand(const QString &songPath, QTextStream &out, QTextStream &err)
+int RunChordsCommand(const QString &songPath, int transposeSteps, QTextStream &out, QTextStream &err)
 {
     CCantorelDoc document;
+    document.m_nTransposeSteps = transposeSteps;
     QString errorMessage;
     if (!document.OnOpenDocument(songPath, &errorMessage)) {
         err << "cantorel: " << errorMessage << Qt::endl;

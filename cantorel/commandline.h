@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTextStream>
 
-// `cantorel --chords SONG`: reads the song as the window would and prints its
-// chord slots, one library line each. Returns the process exit code.
-int RunChordsCommand(const QString &songPath, QTextStream &out, QTextStream &err);
+// `cantorel --chords SONG`: reads the song as the window would, transposed by
+// `transposeSteps` more than its own, and prints its chord slots, one library
+// line each. Returns the process exit code.
+int RunChordsCommand(const QString &songPath, int transposeSteps, QTextStream &out, QTextStream &err);

@@ -93,7 +93,7 @@ private:
 class SongLayout {
 public:
     // A title line drawn stores its text in `title`.
-    SongLayout(Canvas &canvas, const Rect &area, int songFontHeight, QString &title)
+    SongLayout(Canvas &canvas, const Rect &area, int songFontHeight, QString &title, const Transposition &transposition)
         : m_canvas(canvas)
         , m_area(area)
         , m_titleFont{kSongFace, kTitleFontHeight, kBold}
@@ -104,6 +104,7 @@ public:
         , m_tabFont{kTabFace, songFontHeight, kNormal}
         , m_y(area.top)
         , m_title(title)
+        , m_transposition(transposition)
     {
     }
 
@@ -321,6 +322,7 @@ private:
     // The chord names keep their columns: only the brackets become spaces.
     void DrawChordsAlone(QString line)
     {
+        line = m_transposition.ChordNamesIn(line);
         line.replace(u'[', u' ').replace(u']', u' ');
         const FontSelection chordFont(m_canvas, m_chordFont);
         m_canvas.SetTextColor(kChordColor);
@@ -364,7 +366,7 @@ private:
             const qsizetype close = line.indexOf(u']', nameStart);
             const qsizetype nameEnd = close < 0 ? line.size() : close;
             if (close >= 0 && nameEnd > nameStart) {
-                const QString name = line.mid(nameStart, nameEnd - nameStart) + u' ';
+                const QString name = m_transposition.ChordName(line.mid(nameStart, nameEnd - nameStart)) + u' ';
                 const FontSelection chordFont(m_canvas, m_chordFont);
                 m_canvas.SetTextColor(kChordColor);
                 m_canvas.TextOut(chordX, chordRow, name);
@@ -388,13 +390,14 @@ private:
     Section m_section = Section::None;
     int m_indent = 0;
     QString &m_title;
+    const Transposition m_transposition;
 };
 
 } // namespace
 
 void CCantorelDoc::DrawSong(Canvas &canvas)
 {
-    SongLayout layout(canvas, m_rcText, m_nFontHeight, m_strTitle);
+    SongLayout layout(canvas, m_rcText, m_nFontHeight, m_strTitle, GetTransposition());
     // A line ends at an LF; a CR before it stays part of the line.
     for (qsizetype start = 0, end; (end = m_strSong.indexOf(u'\n', start)) >= 0; start = end + 1)
         layout.DrawLine(m_strSong.mid(start, end - start));

@@ -8,6 +8,9 @@ constexpr int ID_SAVE_TO_FILES = 32771;
 constexpr int ID_REFRESH = 32773;
 constexpr int ID_HELP_FILE = 32774;
 constexpr int ID_EDIT_CHORDS = 32775;
+constexpr int ID_TRANSPOSE_UP = 32790;
+constexpr int ID_TRANSPOSE_DOWN = 32791;
+constexpr int ID_ORIGINAL_KEY = 32792;
 
 // The framework's standard commands
 constexpr int ID_FILE_NEW = 57600;

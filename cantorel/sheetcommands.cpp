@@ -47,7 +47,7 @@ bool ExportSheet(CCantorelView &view, QTextStream &out, QTextStream &err)
 
 } // namespace
 
-int RunExportCommand(const QStringList &songPaths, QTextStream &out, QTextStream &err)
+int RunExportCommand(const QStringList &songPaths, int transposeSteps, QTextStream &out, QTextStream &err)
 {
     KeepFreedMemoryForReuse();
     // Each song gets a fresh document, as in a new window, so that nothing of
@@ -59,6 +59,7 @@ int RunExportCommand(const QStringList &songPaths, QTextStream &out, QTextStream
     bool allExported = true;
     for (const QString &songPath : songPaths) {
         auto songDocument = std::make_unique<CCantorelDoc>();
+        songDocument->m_nTransposeSteps = transposeSteps;
         QString errorMessage;
         if (!songDocument->OnOpenDocument(songPath, &errorMessage)) {
             err << "cantorel: " << errorMessage << Qt::endl;
@@ -73,9 +74,10 @@ int RunExportCommand(const QStringList &songPaths, QTextStream &out, QTextStream
     return allExported ? 0 : 1;
 }
 
-int RunPrintCommand(const QString &songPath, QTextStream &err)
+int RunPrintCommand(const QString &songPath, int transposeSteps, QTextStream &err)
 {
     CCantorelDoc document;
+    document.m_nTransposeSteps = transposeSteps;
     CCantorelView view(&document);
     view.OnInitialUpdate();
     QString errorMessage;

@@ -236,3 +236,47 @@ TEST_F(CantorelAppTest, KeysReachTheirCommandsAlsoFromANameBox)
     QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);    // Smaller
     EXPECT_EQ(app.GetDocument().m_nFontHeight, fontHeight);
 }
+
+TEST_F(CantorelAppTest, TheKeyMenuTransposesTheShownSongAndTheTitleSaysBy)
+{
+    ASSERT_TRUE(app.InitInstance(Song("key.cho", "{transpose: 2}\n[G]Hey [C]there\n")));
+    CMainFrame *frame = app.GetMainWnd();
+    const CCantorelDoc &document = app.GetDocument();
+    const auto chordSlots = [&document] { return QStringList(document.m_strChords, document.m_strChords + document.m_nChords); };
+    EXPECT_EQ(frame->windowTitle(), "Guitar Cantorel - key.cho (+2)");
+    EXPECT_EQ(chordSlots(), QStringList({"[A],1,x02220", "[D],1,x00232"}));
+
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::keyClick(frame, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(frame->windowTitle(), "Guitar Cantorel - key.cho (+1)");
+    QTest::keyClick(frame, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(frame, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(frame->windowTitle(), "Guitar Cantorel - key.cho (-1)");
+    // The default list has no [Gb]: its [F#] stands in, under the name shown.
+    EXPECT_EQ(chordSlots(), QStringList({"[B],1,224442", "[Gb],1,244322"}));
+    EXPECT_EQ(NameBoxText(1).section('\n', 0, 0), "Gb");
+
+    QTest::keyClick(frame, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(frame->windowTitle(), "Guitar Cantorel - key.cho");
+    EXPECT_EQ(chordSlots(), QStringList({"[C],1,332010", "[G],1,320003"}));
+    EXPECT_EQ(NameBoxText(0), "C\n       o  o");
+
+    // Refresh keeps the key chosen; another song starts in its own.
+    app.OnCommand(ID_TRANSPOSE_UP);
+    app.OnCommand(ID_REFRESH);
+    EXPECT_EQ(frame->windowTitle(), "Guitar Cantorel - key.cho (+1)");
+    ASSERT_TRUE(app.OpenDocumentFile(Song("other.cho")));
+    EXPECT_EQ(frame->windowTitle(), "Guitar Cantorel - other.cho");
+}
+
+TEST_F(CantorelAppTest, TransposingCountsUpToElevenThenStartsAgain)
+{
+    ASSERT_TRUE(app.InitInstance(Song("round.cho")));
+    for (int i = 0; i < 11; ++i)
+        app.OnCommand(ID_TRANSPOSE_UP);
+    EXPECT_EQ(app.GetMainWnd()->windowTitle(), "Guitar Cantorel - round.cho (+11)");
+    app.OnCommand(ID_TRANSPOSE_UP);
+    EXPECT_EQ(app.GetMainWnd()->windowTitle(), "Guitar Cantorel - round.cho");
+    EXPECT_EQ(NameBoxText(0), "C\n       o  o");
+}

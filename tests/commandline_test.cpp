@@ -46,3 +46,29 @@ TEST(CommandLine, ChordsNamesAnUnreadableSong)
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.err.contains(song)) << run.err.toStdString();
 }
+
+TEST(CommandLine, TransposeAddsToTheSongsOwnTransposition)
+{
+    TemporaryHome home;
+    const QString song = home.path() + "/song.cho";
+    WriteFile(song, "{key: G}\n{transpose: -2}\n[G]Hey [C]there [D/F#]you\n");
+
+    const std::pair<QStringList, QString> cases[] = {
+        {{"--chords", song}, "[Bb],1,113331\n[F],1,133211\n"},                     // in F: Bb, F and C/E
+        {{"--transpose", "3", "--chords", song}, "[Db],3,x13331\n[Ab],4,133211\n"}, // in Ab: Ab, Db and Eb/G
+        {{"--transpose=2", "--chords", song}, "[C],1,332010\n[G],1,320003\n"},      // as written
+        // In Gb: Gb (from the [F#] line), B and Db/F.
+        {{"--transpose", "-11", "--chords", song}, "[B],1,224442\n[Gb],1,244322\n"},
+    };
+    for (const auto &[arguments, out] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ProcessResult run = Cantorel(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, out);
+    }
+    for (const QString steps : {"12", "-12", "two", ""}) {
+        const ProcessResult run = Cantorel({"--transpose", steps, "--chords", song});
+        EXPECT_EQ(run.exitCode, 2) << steps.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}

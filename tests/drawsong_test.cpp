@@ -252,3 +252,31 @@ TEST_F(DrawSongTest, TitleStaysUntilATitleLineIsDrawn)
     Draw("{t:First}\n{title:Second}\n");
     EXPECT_EQ(document.m_strTitle, "Second   ");
 }
+
+TEST_F(DrawSongTest, TransposedChordNamesAreLaidOutAsWritten)
+{
+    const QString song = "{key: G}\n{transpose: 2}\n[G]Amazing [D/F#]grace [N.C.]\n[G][Em]\n";
+    const std::vector<DrawnText> transposed = {
+        {"A ", 10, 20, kChord, kTeal},
+        {"Amazing ", 10, 32, kLyric, kBlack},
+        {"E/G# ", 50, 20, kChord, kTeal},
+        {"grace ", 50, 32, kLyric, kBlack},
+        {"N.C. ", 81, 20, kChord, kTeal},
+        {"  ", 81, 32, kLyric, kBlack},
+        {" A  F#m   ", 10, 44, kChord, kTeal},
+    };
+    EXPECT_EQ(Draw(song), transposed);
+
+    // The user's steps come on top of the song's own; at 0 the names stay as written.
+    document.m_nTransposeSteps = -2;
+    const std::vector<DrawnText> asWritten = {
+        {"G ", 10, 20, kChord, kTeal},
+        {"Amazing ", 10, 32, kLyric, kBlack},
+        {"D/F# ", 50, 20, kChord, kTeal},
+        {"grace ", 50, 32, kLyric, kBlack},
+        {"N.C. ", 81, 20, kChord, kTeal},
+        {"  ", 81, 32, kLyric, kBlack},
+        {" G  Em   ", 10, 44, kChord, kTeal},
+    };
+    EXPECT_EQ(Draw(song), asWritten);
+}

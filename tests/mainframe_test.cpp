@@ -67,6 +67,9 @@ TEST(MainFrame, Menu128)
         "Fo&nt / &Larger / 57643",
         "Fo&nt / -",
         "Fo&nt / &Smaller / 57635",
+        "&Key / Transpose &Up / 32790",
+        "&Key / Transpose &Down / 32791",
+        "&Key / &Original Key / 32792",
         "Edit Chords / 32775",
         "&Help / &About Guitar Cantorel... / 57664",
         "&Help / Guitar Cantorel Help / 32774",
@@ -81,6 +84,7 @@ TEST(MainFrame, AcceleratorTable128)
         "Ctrl+N 57600", "Ctrl+O 57601",  "Ctrl+S 57603",  "Ctrl+P 57607",  "Ctrl+Z 57643",
         "Alt+Backspace 57643", "Ctrl+X 57635", "Shift+Del 57635", "Ctrl+C 57634", "Ctrl+Ins 57634",
         "Ctrl+V 57637", "Shift+Ins 57637", "F6 57680", "Shift+F6 57681",
+        "Ctrl+Up 32790", "Ctrl+Down 32791", "Ctrl+0 32792",
     };
     expected.sort();
     EXPECT_EQ(Accelerators(frame), expected);
