@@ -115,7 +115,7 @@ TEST(MainFrame, CommandsReportTheirIds)
         else
             top->trigger();
     frame.actions().first()->trigger();
-    EXPECT_EQ(ids, (QList<int>{ID_FILE_OPEN, ID_FONT_LARGER, ID_EDIT_CHORDS, ID_APP_ABOUT, ID_FILE_NEW}));
+    EXPECT_EQ(ids, (QList<int>{ID_FILE_OPEN, ID_FONT_LARGER, ID_TRANSPOSE_UP, ID_EDIT_CHORDS, ID_APP_ABOUT, ID_FILE_NEW}));
 }
 
 TEST(MainFrame, FixedSizeWindowAtTheTopCentreWithTheDocumentTitle)
