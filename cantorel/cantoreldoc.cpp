@@ -2,6 +2,7 @@
 
 #include "chordlibrary.h"
 #include "defaultchordlist.h"
+#include "songchords.h"
 #include "songkey.h"
 #include "songtext.h"
 
@@ -60,8 +61,15 @@ bool CCantorelDoc::Serialize(QIODevice &archive)
 
 void CCantorelDoc::LoadChordLibrary(const QString &song)
 {
-    const QStringList chordSlots = CollectTransposedChordSlots(
-        song, ReadSongLibraryLines(ChordLibraryPath(), DefaultChordList()), SongTransposition(song, m_nTransposeSteps));
+    const SongChords ownChords = DefinedChords(song);
+    m_strDefinitionProblems = ownChords.problems;
+    const QStringList libraryLines = ReadSongLibraryLines(ChordLibraryPath(), DefaultChordList());
+    const Transposition transposition = SongTransposition(song, m_nTransposeSteps);
+    // The song's own fingerings are for the key it is written in: transposed,
+    // every name shown takes its line from the library.
+    const QStringList chordSlots = transposition.Steps() == 0
+                                       ? SongChordSlots(song, ownChords.libraryLines, libraryLines)
+                                       : CollectTransposedChordSlots(song, libraryLines, transposition);
     m_nChords = static_cast<int>(chordSlots.size());
     for (int i = 0; i < m_nChords; ++i)
         m_strChords[i] = chordSlots[i];

@@ -7,6 +7,7 @@
 #include <QIODevice>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class Canvas;
 
@@ -27,7 +28,8 @@ public:
     // Reads a whole song from `archive`; false when no 7-bit character is left.
     bool Serialize(QIODevice &archive);
 
-    // Fills the chord slots from the library for a song text, transposed as shown.
+    // Fills the chord slots for a song text: the song's own chords first, then
+    // the library's; transposed, the library's for the names shown.
     void LoadChordLibrary(const QString &song);
 
     // How the song is shown: its own {transpose:} plus m_nTransposeSteps,
@@ -54,6 +56,8 @@ public:
     int m_nChords = 0;
     int m_nFontHeight = 0;
     int m_nTransposeSteps = 0; // added by the user (Key menu, command line), -11 to 11
+    // Why each of the song's own chord definitions that cannot be used is left out.
+    QStringList m_strDefinitionProblems;
 
 signals:
     // A song was read; the view repaints its song area at once.

@@ -14,5 +14,7 @@ int RunChordsCommand(const QString &songPath, int transposeSteps, QTextStream &o
     for (int slot = 0; slot < document.m_nChords; ++slot)
         out << document.m_strChords[slot] << '\n';
     out.flush();
+    for (const QString &problem : document.m_strDefinitionProblems)
+        err << "cantorel: " << songPath << ": " << problem << Qt::endl;
     return 0;
 }

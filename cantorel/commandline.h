@@ -5,5 +5,6 @@
 
 // `cantorel --chords SONG`: reads the song as the window would, transposed by
 // `transposeSteps` more than its own, and prints its chord slots, one library
-// line each. Returns the process exit code.
+// line each, and on `err` one warning per chord definition of the song that
+// cannot be used. Returns the process exit code.
 int RunChordsCommand(const QString &songPath, int transposeSteps, QTextStream &out, QTextStream &err);
