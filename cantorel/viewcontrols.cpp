@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextCursor>
 
 CNameBox::CNameBox(bool wraps, QWidget *parent)
     : QTextEdit(parent)
@@ -25,6 +26,20 @@ CNameBox::CNameBox(bool wraps, QWidget *parent)
 void CNameBox::SetWindowText(const QString &text)
 {
     setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void CNameBox::ClearSelection()
+{
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    setTextCursor(cursor);
+}
+
+// A selection lasts only while the box has the focus.
+void CNameBox::focusOutEvent(QFocusEvent *event)
+{
+    QTextEdit::focusOutEvent(event);
+    ClearSelection();
 }
 
 // The box keeps its clicks, so that they never start a drag of the sheet.
