@@ -28,10 +28,12 @@ void CNameBox::SetWindowText(const QString &text)
     setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
+// The cursor goes back to the start, where filling the box put it, so that
+// the text shows as it did before the selection.
 void CNameBox::ClearSelection()
 {
     QTextCursor cursor = textCursor();
-    cursor.clearSelection();
+    cursor.movePosition(QTextCursor::Start);
     setTextCursor(cursor);
 }
 
