@@ -8,12 +8,6 @@
 
 bool CCantorelView::SaveSheetBitmap(QString *errorMessage)
 {
-    // After a failed read no song is shown and none may be saved.
-    if (m_pDocument->m_strBmpPath.isEmpty()) {
-        if (errorMessage)
-            *errorMessage = QStringLiteral("No song is open, so there is no sheet to save.");
-        return false;
-    }
     const QImage sheet = CaptureSheet();
     // Taken after the capture, whose drawing records the song's title.
     const SheetPdfJob job{m_pDocument->m_strBmpPath, m_pDocument->m_strPdfPath, m_pDocument->m_strTitle,
