@@ -224,13 +224,12 @@ void CCantorelView::OnOriginalKey()
     ShowTransposed(-SongTranspose(m_pDocument->m_strSong));
 }
 
-// New names over the lyrics and new slots: the whole sheet is drawn again.
+// New names over the lyrics and new slots, shown at once.
 void CCantorelView::ShowTransposed(int steps)
 {
     m_pDocument->SetTransposeSteps(steps);
-    if (!m_bFirstLayout)
-        FillNameBoxes();
-    update();
+    m_songArea->repaint();
+    ShowChordSlots();
 }
 
 // Starts the chord-library editor (beside this program, else on PATH); whether
