@@ -13,7 +13,7 @@ struct SuffixTones {
     std::vector<ChordTone> tones;
 };
 
-constexpr ChordTone R{1, 0, true};
+constexpr ChordTone kRoot{1, 0, true};
 constexpr ChordTone kSecond{2, 2, true};
 constexpr ChordTone kMinorThird{3, 3, true};
 constexpr ChordTone kMajorThird{3, 4, true};
@@ -33,40 +33,40 @@ constexpr ChordTone kOptionalEleventh{11, 5, false};
 constexpr ChordTone kThirteenth{13, 9, true};
 
 const SuffixTones kSuffixTones[] = {
-    {{u""}, {R, kMajorThird, kFifth}},
-    {{u"m"}, {R, kMinorThird, kFifth}},
-    {{u"7"}, {R, kMajorThird, kFifth, kMinorSeventh}},
-    {{u"maj7", u"M7"}, {R, kMajorThird, kFifth, kMajorSeventh}},
-    {{u"m7"}, {R, kMinorThird, kFifth, kMinorSeventh}},
-    {{u"mMaj7", u"mmaj7", u"mM7"}, {R, kMinorThird, kFifth, kMajorSeventh}},
-    {{u"dim", u"\u00b0"}, {R, kMinorThird, kDiminishedFifth}},
-    {{u"dim7", u"\u00b07"}, {R, kMinorThird, kDiminishedFifth, kDiminishedSeventh}},
-    {{u"m7b5", u"\u00f8", u"\u00f87"}, {R, kMinorThird, kDiminishedFifth, kMinorSeventh}},
-    {{u"aug", u"+"}, {R, kMajorThird, kAugmentedFifth}},
-    {{u"sus2"}, {R, kSecond, kFifth}},
-    {{u"sus4", u"sus"}, {R, kFourth, kFifth}},
-    {{u"sus4add2", u"sus2sus4"}, {R, kSecond, kFourth, kFifth}},
-    {{u"6"}, {R, kMajorThird, kFifth, kSixth}},
-    {{u"m6"}, {R, kMinorThird, kFifth, kSixth}},
-    {{u"6sus2"}, {R, kSecond, kFifth, kSixth}},
-    {{u"6/9", u"69"}, {R, kMajorThird, kFifth, kSixth, kNinth}},
-    {{u"9"}, {R, kMajorThird, kFifth, kMinorSeventh, kNinth}},
-    {{u"m9"}, {R, kMinorThird, kFifth, kMinorSeventh, kNinth}},
-    {{u"maj9"}, {R, kMajorThird, kFifth, kMajorSeventh, kNinth}},
-    {{u"add9"}, {R, kMajorThird, kFifth, kNinth}},
-    {{u"add2"}, {R, kMajorThird, kFifth, kSecond}},
-    {{u"madd9"}, {R, kMinorThird, kFifth, kNinth}},
-    {{u"madd2"}, {R, kMinorThird, kFifth, kSecond}},
-    {{u"add4"}, {R, kMajorThird, kFourth, kFifth}},
-    {{u"madd4"}, {R, kMinorThird, kFourth, kFifth}},
-    {{u"7sus4"}, {R, kFourth, kFifth, kMinorSeventh}},
-    {{u"7sus2"}, {R, kSecond, kFifth, kMinorSeventh}},
-    {{u"11"}, {R, kMajorThird, kFifth, kMinorSeventh, kOptionalNinth, kEleventh}},
-    {{u"m11"}, {R, kMinorThird, kFifth, kMinorSeventh, kOptionalNinth, kEleventh}},
-    {{u"13"}, {R, kMajorThird, kFifth, kMinorSeventh, kOptionalNinth, kOptionalEleventh, kThirteenth}},
-    {{u"m7no5"}, {R, kMinorThird, kMinorSeventh}},
-    {{u"5"}, {R, kRequiredFifth}},
-    {{u"5add9"}, {R, kRequiredFifth, kNinth}},
+    {{u""}, {kRoot, kMajorThird, kFifth}},
+    {{u"m"}, {kRoot, kMinorThird, kFifth}},
+    {{u"7"}, {kRoot, kMajorThird, kFifth, kMinorSeventh}},
+    {{u"maj7", u"M7"}, {kRoot, kMajorThird, kFifth, kMajorSeventh}},
+    {{u"m7"}, {kRoot, kMinorThird, kFifth, kMinorSeventh}},
+    {{u"mMaj7", u"mmaj7", u"mM7"}, {kRoot, kMinorThird, kFifth, kMajorSeventh}},
+    {{u"dim", u"\u00b0"}, {kRoot, kMinorThird, kDiminishedFifth}},
+    {{u"dim7", u"\u00b07"}, {kRoot, kMinorThird, kDiminishedFifth, kDiminishedSeventh}},
+    {{u"m7b5", u"\u00f8", u"\u00f87"}, {kRoot, kMinorThird, kDiminishedFifth, kMinorSeventh}},
+    {{u"aug", u"+"}, {kRoot, kMajorThird, kAugmentedFifth}},
+    {{u"sus2"}, {kRoot, kSecond, kFifth}},
+    {{u"sus4", u"sus"}, {kRoot, kFourth, kFifth}},
+    {{u"sus4add2", u"sus2sus4"}, {kRoot, kSecond, kFourth, kFifth}},
+    {{u"6"}, {kRoot, kMajorThird, kFifth, kSixth}},
+    {{u"m6"}, {kRoot, kMinorThird, kFifth, kSixth}},
+    {{u"6sus2"}, {kRoot, kSecond, kFifth, kSixth}},
+    {{u"6/9", u"69"}, {kRoot, kMajorThird, kFifth, kSixth, kNinth}},
+    {{u"9"}, {kRoot, kMajorThird, kFifth, kMinorSeventh, kNinth}},
+    {{u"m9"}, {kRoot, kMinorThird, kFifth, kMinorSeventh, kNinth}},
+    {{u"maj9"}, {kRoot, kMajorThird, kFifth, kMajorSeventh, kNinth}},
+    {{u"add9"}, {kRoot, kMajorThird, kFifth, kNinth}},
+    {{u"add2"}, {kRoot, kMajorThird, kFifth, kSecond}},
+    {{u"madd9"}, {kRoot, kMinorThird, kFifth, kNinth}},
+    {{u"madd2"}, {kRoot, kMinorThird, kFifth, kSecond}},
+    {{u"add4"}, {kRoot, kMajorThird, kFourth, kFifth}},
+    {{u"madd4"}, {kRoot, kMinorThird, kFourth, kFifth}},
+    {{u"7sus4"}, {kRoot, kFourth, kFifth, kMinorSeventh}},
+    {{u"7sus2"}, {kRoot, kSecond, kFifth, kMinorSeventh}},
+    {{u"11"}, {kRoot, kMajorThird, kFifth, kMinorSeventh, kOptionalNinth, kEleventh}},
+    {{u"m11"}, {kRoot, kMinorThird, kFifth, kMinorSeventh, kOptionalNinth, kEleventh}},
+    {{u"13"}, {kRoot, kMajorThird, kFifth, kMinorSeventh, kOptionalNinth, kOptionalEleventh, kThirteenth}},
+    {{u"m7no5"}, {kRoot, kMinorThird, kMinorSeventh}},
+    {{u"5"}, {kRoot, kRequiredFifth}},
+    {{u"5add9"}, {kRoot, kRequiredFifth, kNinth}},
 };
 
 // The suffix without a fingering number: "m7-2" is "m7". "-5", "-9", "-11"
