@@ -2,6 +2,7 @@
 
 #include "chordcollection.h"
 #include "rect.h"
+#include "sheetlayout.h"
 
 #include <QIODevice>
 #include <QObject>
@@ -30,8 +31,17 @@ public:
     void LoadChordLibrary(const QString &song);
 
     // Draws the song text from the top-left corner of m_rcText at m_nFontHeight,
-    // chord names in teal above the lyrics; a title line also sets m_strTitle.
+    // in the columns of m_sheetLayout, chord names in teal above the lyrics; a
+    // title line also sets m_strTitle.
     void DrawSong(Canvas &canvas);
+
+    // Chooses m_nFontHeight and m_sheetLayout so that the song reads on one
+    // page in m_rcText, measuring with the fonts of `metrics`. Nothing to do
+    // before there is a song and an area.
+    void FitSong(Canvas &metrics);
+    // Lays the song out again at m_nFontHeight as it stands, in as many
+    // columns as before.
+    void LayOutSong(Canvas &metrics);
 
     // The path of the song last opened and its file name (empty for New).
     QString GetPathName() const { return m_strPathName; }
@@ -45,11 +55,16 @@ public:
     Rect m_rcText;
     int m_nChords = 0;
     int m_nFontHeight = 0;
+    SheetLayout m_sheetLayout;
 
 signals:
     // A song was read; the view repaints its song area at once.
     void songRead();
+    // The song was laid out anew; m_sheetLayout may say that lines are not shown.
+    void songLaidOut();
 
 private:
+    bool HasSongAndArea() const;
+
     QString m_strPathName;
 };

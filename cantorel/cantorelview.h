@@ -88,6 +88,9 @@ private:
     void OnMouseMove(QPoint point);
     void OnLButtonUp();
     void LayOutControls();
+    // Hands the song area to the document, which fits its song into it.
+    void GiveSongArea();
+    void FitSong();
     void FillNameBoxes();
     Rect SongAreaClientRect() const;
     // The view as it shows now, one image pixel per view pixel.

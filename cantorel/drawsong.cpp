@@ -1,6 +1,9 @@
 #include "cantoreldoc.h"
 
 #include "canvas.h"
+#include "measuringcanvas.h"
+#include "sheetlayout.h"
+#include "songmeasure.h"
 
 #include <algorithm>
 
@@ -13,6 +16,7 @@ constexpr int kBold = 700;
 constexpr int kNormal = 400;
 const QColor kChordColor(0, 128, 128);
 const QColor kBlack(0, 0, 0);
+const QString kOverflowMark = QStringLiteral("\u2026");
 
 // The text of a title line: what follows "{title:" or "{t:", with further
 // such markers and every "}" turned into spaces.
@@ -87,6 +91,20 @@ public:
     {
     }
 
+    // The y at which the next line starts.
+    int Y() const { return m_y; }
+
+    // Goes on in `column`, from its top; blank lines keep repeating the
+    // height of the line before.
+    void MoveToColumn(const Rect &column)
+    {
+        m_area = column;
+        m_y = column.top;
+    }
+
+    // The line that ends a song cut short: "…" as a comment.
+    void DrawOverflowMark() { DrawComment(kOverflowMark); }
+
     void DrawTitle(const QString &text) { DrawCentred(text, m_titleFont); }
     void DrawSubtitle(const QString &text) { DrawCentred(text, m_subtitleFont); }
 
@@ -124,10 +142,21 @@ private:
 
     void DrawCentred(const QString &text, const CanvasFont &font)
     {
-        const FontSelection selection(m_canvas, font);
+        const FontSelection selection(m_canvas, NarrowEnough(text, font));
         const int height = m_canvas.FontHeight();
         m_canvas.DrawCentredText(Rect{m_area.left, m_y, m_area.right, m_y + height}, text, TextClip::None);
         Advance(height);
+    }
+
+    // `font`, or when `text` is wider than the area in it, the largest
+    // smaller height with which it fits.
+    CanvasFont NarrowEnough(const QString &text, CanvasFont font)
+    {
+        for (;; ++font.height) {
+            const FontSelection selection(m_canvas, font);
+            if (font.height >= -1 || m_canvas.TextWidth(text) <= m_area.width())
+                return font;
+        }
     }
 
     void DrawLyrics(const QString &line)
@@ -196,7 +225,7 @@ private:
     }
 
     Canvas &m_canvas;
-    const Rect m_area;
+    Rect m_area;
     const CanvasFont m_titleFont;
     const CanvasFont m_subtitleFont;
     const CanvasFont m_chordFont;
@@ -205,29 +234,113 @@ private:
     int m_lineHeight = 0;
 };
 
+// Calls `visit(index, line)` for each line of `song`, with the two spaces the
+// drawing appends. A line ends at an LF; a CR before it stays part of the line.
+template <typename Visit>
+void ForEachLine(const QString &song, Visit visit)
+{
+    int index = 0;
+    for (qsizetype start = 0, end; (end = song.indexOf(u'\n', start)) >= 0; start = end + 1)
+        visit(index++, song.mid(start, end - start) + QLatin1String("  "));
+}
+
+bool IsTitleLine(const QString &line)
+{
+    return line.contains(QLatin1String("{t"));
+}
+
+bool IsDirectiveLine(const QString &line)
+{
+    return IsTitleLine(line) || line.contains(QLatin1String("{s")) || line.contains(QLatin1String("{c"));
+}
+
+// A line of lyrics, chords or both; the lines before the first head the song.
+bool IsLyricLine(const QString &line)
+{
+    return !IsDirectiveLine(line) && (line.contains(u'[') || HasLyrics(line));
+}
+
+bool IsBlankLine(const QString &line)
+{
+    return !IsDirectiveLine(line) && !line.contains(u'[') && !HasLyrics(line);
+}
+
+// Draws one line of the song through `layout`; a title line also gives `title`.
+void DrawLine(SongLayout &layout, const QString &line, QString &title)
+{
+    if (!IsDirectiveLine(line)) {
+        layout.DrawLyricLine(line);
+        return;
+    }
+    // One line may give a title, a subtitle and a comment, in that order.
+    if (IsTitleLine(line)) {
+        title = TitleText(line);
+        layout.DrawTitle(title);
+    }
+    if (line.contains(QLatin1String("{s")))
+        layout.DrawSubtitle(SubtitleText(line));
+    if (line.contains(QLatin1String("{c")))
+        layout.DrawComment(CommentText(line));
+}
+
+// The first lyric line of `song`, where the columns start; a song without
+// lyrics runs in the columns from its first line.
+int BodyStart(const QString &song)
+{
+    int bodyStart = -1;
+    ForEachLine(song, [&](int index, const QString &line) {
+        if (bodyStart < 0 && IsLyricLine(line))
+            bodyStart = index;
+    });
+    return std::max(bodyStart, 0);
+}
+
 } // namespace
 
 void CCantorelDoc::DrawSong(Canvas &canvas)
 {
     SongLayout layout(canvas, m_rcText, m_nFontHeight);
-    // A line ends at an LF; a CR before it stays part of the line.
-    for (qsizetype start = 0, end; (end = m_strSong.indexOf(u'\n', start)) >= 0; start = end + 1) {
-        const QString line = m_strSong.mid(start, end - start) + QLatin1String("  ");
-        const bool title = line.contains(QLatin1String("{t"));
-        const bool subtitle = line.contains(QLatin1String("{s"));
-        const bool comment = line.contains(QLatin1String("{c"));
-        if (!title && !subtitle && !comment) {
-            layout.DrawLyricLine(line);
-            continue;
+    const SheetLayout &sheet = m_sheetLayout;
+    const bool twoColumns = sheet.columns == 2;
+    int bodyTop = m_rcText.top;
+    ForEachLine(m_strSong, [&](int index, const QString &line) {
+        if (sheet.firstHidden >= 0 && index >= sheet.firstHidden) {
+            if (index == sheet.firstHidden)
+                layout.DrawOverflowMark();
+            // A title below the end of the room still names the song.
+            if (IsTitleLine(line))
+                m_strTitle = TitleText(line);
+            return;
         }
-        // One line may give a title, a subtitle and a comment, in that order.
-        if (title) {
-            m_strTitle = TitleText(line);
-            layout.DrawTitle(m_strTitle);
+        if (twoColumns && index == sheet.bodyStart) {
+            bodyTop = layout.Y();
+            layout.MoveToColumn(LeftColumn(m_rcText, bodyTop));
         }
-        if (subtitle)
-            layout.DrawSubtitle(SubtitleText(line));
-        if (comment)
-            layout.DrawComment(CommentText(line));
-    }
+        if (twoColumns && index == sheet.columnBreak)
+            layout.MoveToColumn(RightColumn(m_rcText, bodyTop));
+        DrawLine(layout, line, m_strTitle);
+    });
+}
+
+SongMeasure MeasureSong(Canvas &metrics, const QString &song, const Rect &area, int fontHeight, int columns)
+{
+    MeasuringCanvas canvas(metrics);
+    SongLayout layout(canvas, area, fontHeight);
+    SongMeasure measure;
+    measure.bodyStart = BodyStart(song);
+    QString title;
+    ForEachLine(song, [&](int index, const QString &line) {
+        if (columns == 2 && index == measure.bodyStart)
+            layout.MoveToColumn(LeftColumn(area, layout.Y()));
+        MeasuredLine measured;
+        measured.top = layout.Y();
+        DrawLine(layout, line, title);
+        measured.next = layout.Y();
+        measured.extent = canvas.TakeExtent();
+        measured.blank = IsBlankLine(line);
+        measure.lines.push_back(measured);
+    });
+    layout.DrawOverflowMark();
+    measure.overflowMarkHeight = canvas.TakeExtent().value_or(Rect{}).height();
+    return measure;
 }

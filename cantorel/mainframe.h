@@ -17,8 +17,10 @@ public:
     // `view` becomes the frame's only child window; its fixed size sets the frame's.
     explicit CMainFrame(QWidget *view);
 
-    // "Guitar Cantorel - " and the document's title.
+    // "Guitar Cantorel - " and the document's title, followed, when the sheet
+    // cannot show the whole song, by how many lines it leaves out.
     void SetDocumentTitle(const QString &documentTitle);
+    void SetHiddenLines(int hiddenLines);
 
     // Puts the recent files in place of the "Recent File" item, most recent first.
     void SetRecentFiles(const QStringList &paths);
@@ -27,10 +29,13 @@ signals:
     void commandTriggered(int id);
 
 private:
+    void UpdateWindowTitle();
     void CreateMenuAndKeys();
     QAction *NewCommand(int id, const QString &text, const QString &keys);
 
     QMenu *m_recentFilesMenu = nullptr;
     QAction *m_recentFilesEnd = nullptr; // the separator after the recent files
     QList<QAction *> m_recentFileActions;
+    QString m_documentTitle;
+    int m_hiddenLines = 0;
 };

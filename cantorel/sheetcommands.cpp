@@ -2,6 +2,7 @@
 
 #include "cantoreldoc.h"
 #include "cantorelview.h"
+#include "sheetlayout.h"
 
 #include <QPrinter>
 
@@ -24,6 +25,13 @@ void KeepFreedMemoryForReuse()
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlock);
 #endif
+}
+
+// A sheet that cannot show its whole song is still written; the user is told.
+void ReportHiddenLines(const CCantorelDoc &document, const QString &songPath, QTextStream &err)
+{
+    if (document.m_sheetLayout.hiddenLines > 0)
+        err << songPath << ": " << OverflowReport(document.m_sheetLayout.hiddenLines) << Qt::endl;
 }
 
 // Writes the sheet's two files at once, as the window's Save does five seconds apart.
@@ -68,6 +76,7 @@ int RunExportCommand(const QStringList &songPaths, QTextStream &out, QTextStream
         view.SetDocument(songDocument.get());
         document = std::move(songDocument);
         view.OnInitialUpdate();
+        ReportHiddenLines(*document, songPath, err);
         allExported = ExportSheet(view, out, err) && allExported;
     }
     return allExported ? 0 : 1;
@@ -84,6 +93,7 @@ int RunPrintCommand(const QString &songPath, QTextStream &err)
         return 1;
     }
     view.OnInitialUpdate();
+    ReportHiddenLines(document, songPath, err);
     QPrinter printer;
     if (!printer.isValid()) {
         err << "cantorel: Could not start print job: there is no default printer." << Qt::endl;
