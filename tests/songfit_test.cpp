@@ -1,8 +1,13 @@
 #include "cantoreldoc.h"
+#include "qpaintercanvas.h"
 #include "recordingcanvas.h"
 #include "songfit.h"
 #include "songtext.h"
 #include "testsupport.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -143,5 +148,82 @@ TEST_F(SongFitTest, ChoosesTheLargestReadableHeightInOneOrTwoColumns)
             all.resize(shown.size());
         }
         EXPECT_EQ(shown, all);
+    }
+}
+
+TEST_F(SongFitTest, LargerAndSmallerStandAndKeepTheColumns)
+{
+    Fit(SongOfLines(64));
+    ASSERT_EQ(document.m_nFontHeight, -11);
+
+    // Larger: the height stands though the song no longer fits; the room ends it.
+    document.m_nFontHeight -= 2;
+    document.LayOutSong(metrics);
+    EXPECT_EQ(document.m_nFontHeight, -13);
+    EXPECT_EQ(document.m_sheetLayout, TwoColumns(29, 56, 7));
+    EXPECT_EQ(Draw().back().text, QString(u'\u2026'));
+
+    // Smaller: the break moves to suit the height, and the whole song shows again.
+    document.m_nFontHeight += 4;
+    document.LayOutSong(metrics);
+    EXPECT_EQ(document.m_nFontHeight, -9);
+    EXPECT_EQ(document.m_sheetLayout, TwoColumns(35));
+
+    // Reading the song again fits it again.
+    document.FitSong(metrics);
+    EXPECT_EQ(document.m_nFontHeight, -11);
+
+    // One column runs out of room the same way.
+    Fit(SongOfLines(20));
+    document.m_nFontHeight = -30;
+    document.LayOutSong(metrics);
+    EXPECT_EQ(document.m_sheetLayout, (SheetLayout{1, 0, 0, 13, 6}));
+}
+
+TEST_F(SongFitTest, TitlesWiderThanTheAreaShrinkUntilTheyFit)
+{
+    // At size s a bold character is s / 2 + 1 wide; the area is 638 wide.
+    struct Case {
+        QString line;
+        int height;
+    };
+    const Case cases[] = {
+        {"{t:" + QString(67, u'x') + "}", -16}, // 70 characters drawn, 630 wide
+        {"{t:" + QString(68, u'x') + "}", -15},
+        {"{st:" + QString(86, u'x') + "}", -13},
+        {"{st:" + QString(89, u'x') + "}", -11},
+        {"{t:" + QString(2000, u'x') + "}", -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line.size());
+        Fit(c.line + "\n[A]la\n");
+        const std::vector<DrawnText> texts = Draw();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front().font.height, c.height);
+        EXPECT_EQ(texts[1].y, texts.front().y + std::abs(c.height) + 3);
+    }
+}
+
+// With the fonts the sheet draws with, the songs that read well with the
+// design's height keep it and the one column: their sheets stay as they were.
+TEST(SongFitWithSheetFonts, ReadableSongsKeepTheDesignsHeight)
+{
+    QFile example(QStringLiteral(CANTOREL_SOURCE_DIR "/examples/lantern-road.cho"));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QString songs[] = {
+        NormalisedSongText(example.readAll()),
+        SongOfLines(12),
+        SongOfLines(25),
+        SongOfLines(33),
+        SongOfLines(40),
+    };
+    QImage surface(1, 1, QImage::Format_RGB32);
+    QPainter painter(&surface);
+    QPainterCanvas metrics(painter);
+    for (const QString &song : songs) {
+        SCOPED_TRACE(song.count(u'\n'));
+        const SongFit fit = FitSong(metrics, song, kArea);
+        EXPECT_EQ(fit.fontHeight, SongFontHeight(song));
+        EXPECT_EQ(fit.layout, SheetLayout{});
     }
 }
