@@ -2,6 +2,7 @@
 
 #include "chordlibrary.h"
 #include "defaultchordlist.h"
+#include "songchords.h"
 #include "songfit.h"
 #include "songtext.h"
 
@@ -61,7 +62,10 @@ bool CCantorelDoc::Serialize(QIODevice &archive)
 
 void CCantorelDoc::LoadChordLibrary(const QString &song)
 {
-    const QStringList chordSlots = CollectChordSlots(song, ReadSongLibraryLines(ChordLibraryPath(), DefaultChordList()));
+    const SongChords ownChords = DefinedChords(song);
+    m_strDefinitionProblems = ownChords.problems;
+    const QStringList chordSlots =
+        SongChordSlots(song, ownChords.libraryLines, ReadSongLibraryLines(ChordLibraryPath(), DefaultChordList()));
     m_nChords = static_cast<int>(chordSlots.size());
     for (int i = 0; i < m_nChords; ++i)
         m_strChords[i] = chordSlots[i];

@@ -1,6 +1,7 @@
 #include "cantoreldoc.h"
 
 #include "canvas.h"
+#include "directive.h"
 #include "measuringcanvas.h"
 #include "sheetlayout.h"
 #include "songmeasure.h"
@@ -10,6 +11,8 @@
 namespace {
 
 const QString kSongFace = QStringLiteral("Baskerville");
+// Tabs and grids line up only in a font whose characters are all as wide.
+const QString kTabFace = QStringLiteral("monospace");
 constexpr int kTitleFontHeight = -16;
 constexpr int kSubtitleFontHeight = -13;
 constexpr int kBold = 700;
@@ -17,6 +20,8 @@ constexpr int kNormal = 400;
 const QColor kChordColor(0, 128, 128);
 const QColor kBlack(0, 0, 0);
 const QString kOverflowMark = QStringLiteral("\u2026");
+constexpr int kChorusBarWidth = 2;
+constexpr int kCommentBoxPadding = 3;
 
 // The text of a title line: what follows "{title:" or "{t:", with further
 // such markers and every "}" turned into spaces.
@@ -58,6 +63,21 @@ bool HasLyrics(const QString &line)
     return false;
 }
 
+// The design's own directive forms, drawn by the marker rules as they always
+// were, also when one line holds several of them.
+bool IsMarkerForm(const Directive &directive)
+{
+    return directive.name == u"t" || directive.name == u"title" || directive.name == u"st" || directive.name == u"c";
+}
+
+// The part of a song that a line belongs to, as its start and end directives
+// mark it.
+enum class Section { None, Chorus, Verse, Bridge, Tab };
+
+// What a line is to the layout: lyrics (or a tab), the blank line between
+// stanzas, or anything else (titles, comments, directives, remarks).
+enum class LineKind { Lyrics, Blank, Other };
+
 // Keeps a font selected for as long as it lives, then selects back the one
 // it replaced.
 class FontSelection {
@@ -80,14 +100,18 @@ private:
 // the left edge, the y of the next line and the height that blank lines repeat.
 class SongLayout {
 public:
-    SongLayout(Canvas &canvas, const Rect &area, int songFontHeight)
+    // A title line drawn stores its text in `title`.
+    SongLayout(Canvas &canvas, const Rect &area, int songFontHeight, QString &title)
         : m_canvas(canvas)
         , m_area(area)
         , m_titleFont{kSongFace, kTitleFontHeight, kBold}
         , m_subtitleFont{kSongFace, kSubtitleFontHeight, kBold}
         , m_chordFont{kSongFace, songFontHeight, kBold}
         , m_lyricFont{kSongFace, songFontHeight, kNormal}
+        , m_italicCommentFont{kSongFace, songFontHeight, kBold, true}
+        , m_tabFont{kTabFace, songFontHeight, kNormal}
         , m_y(area.top)
+        , m_title(title)
     {
     }
 
@@ -95,7 +119,7 @@ public:
     int Y() const { return m_y; }
 
     // Goes on in `column`, from its top; blank lines keep repeating the
-    // height of the line before.
+    // height of the line before, and a section goes on.
     void MoveToColumn(const Rect &column)
     {
         m_area = column;
@@ -105,19 +129,217 @@ public:
     // The line that ends a song cut short: "…" as a comment.
     void DrawOverflowMark() { DrawComment(kOverflowMark); }
 
+    // What `line` is, drawn next.
+    LineKind KindOf(const QString &line) const
+    {
+        if (IsRemark(line))
+            return LineKind::Other;
+        const std::optional<Directive> directive = ParseDirective(line);
+        if (m_section == Section::Tab)
+            return directive && RoleOf(*directive) == DirectiveRole::TabEnd ? LineKind::Other : LineKind::Lyrics;
+        if (directive && !IsMarkerForm(*directive) && RoleOf(*directive) != DirectiveRole::Unknown)
+            return LineKind::Other;
+        const QString text = line + QLatin1String("  ");
+        if (text.contains(QLatin1String("{t")) || text.contains(QLatin1String("{s")) || text.contains(QLatin1String("{c")))
+            return LineKind::Other;
+        return text.contains(u'[') || HasLyrics(text) ? LineKind::Lyrics : LineKind::Blank;
+    }
+
+    // A line that is not drawn: it still names the song when it is a title
+    // line, and still opens or closes a tab, in which nothing is a title.
+    void SkipLine(const QString &line)
+    {
+        if (IsRemark(line))
+            return;
+        const std::optional<Directive> directive = ParseDirective(line);
+        const DirectiveRole role = directive ? RoleOf(*directive) : DirectiveRole::Unknown;
+        if (m_section == Section::Tab) {
+            if (role == DirectiveRole::TabEnd)
+                m_section = Section::None;
+        } else if (directive && !IsMarkerForm(*directive)) {
+            if (role == DirectiveRole::Title)
+                m_title = directive->value;
+            else if (role == DirectiveRole::TabStart)
+                m_section = Section::Tab;
+        } else if (line.contains(QLatin1String("{t"))) {
+            m_title = TitleText(line + QLatin1String("  "));
+        }
+    }
+
+    // One line of the song, without its LF (a CR before it stays).
+    void DrawLine(const QString &line)
+    {
+        if (IsRemark(line))
+            return;
+        const int top = m_y;
+        const bool inChorus = m_section == Section::Chorus;
+        const std::optional<Directive> directive = ParseDirective(line);
+        if (m_section == Section::Tab) {
+            if (directive && RoleOf(*directive) == DirectiveRole::TabEnd)
+                EndSection(Section::Tab);
+            else
+                DrawTabLine(line);
+        } else if (directive && !IsMarkerForm(*directive)) {
+            DrawDirective(*directive, line);
+        } else {
+            DrawMarkerLine(line + QLatin1String("  "));
+        }
+        if (inChorus && m_y > top)
+            m_canvas.FillSolidRect(Rect{m_area.left, top, m_area.left + kChorusBarWidth, m_y}, kChordColor);
+    }
+
+private:
+    // Every line is searched for the markers "{t", "{s" and "{c"; a line with
+    // none is a lyric line. One line may give a title, a subtitle and a
+    // comment, in that order.
+    void DrawMarkerLine(const QString &line)
+    {
+        const bool title = line.contains(QLatin1String("{t"));
+        const bool subtitle = line.contains(QLatin1String("{s"));
+        const bool comment = line.contains(QLatin1String("{c"));
+        if (!title && !subtitle && !comment) {
+            DrawLyricLine(line);
+            return;
+        }
+        if (title) {
+            m_title = TitleText(line);
+            DrawTitle(m_title);
+        }
+        if (subtitle)
+            DrawSubtitle(SubtitleText(line));
+        if (comment)
+            DrawComment(CommentText(line));
+    }
+
+    // A directive line other than the marker forms: its value drawn as a
+    // title, subtitle or comment, a section started or ended, or nothing.
+    void DrawDirective(const Directive &directive, const QString &line)
+    {
+        switch (RoleOf(directive)) {
+        case DirectiveRole::Title:
+            m_title = directive.value;
+            DrawTitle(directive.value);
+            break;
+        case DirectiveRole::Subtitle:
+            DrawSubtitle(directive.value);
+            break;
+        case DirectiveRole::Comment:
+            DrawComment(directive.value);
+            break;
+        case DirectiveRole::CommentItalic:
+            DrawComment(directive.value, m_italicCommentFont);
+            break;
+        case DirectiveRole::CommentBox:
+            DrawBoxedComment(directive.value);
+            break;
+        case DirectiveRole::ChorusStart:
+            StartSection(Section::Chorus, directive.value);
+            break;
+        case DirectiveRole::ChorusEnd:
+            EndSection(Section::Chorus);
+            break;
+        case DirectiveRole::ChorusReminder:
+            DrawComment(directive.value.isEmpty() ? QStringLiteral("Chorus") : directive.value);
+            break;
+        case DirectiveRole::VerseStart:
+            StartSection(Section::Verse, directive.value);
+            break;
+        case DirectiveRole::VerseEnd:
+            EndSection(Section::Verse);
+            break;
+        case DirectiveRole::BridgeStart:
+            StartSection(Section::Bridge, directive.value);
+            break;
+        case DirectiveRole::BridgeEnd:
+            EndSection(Section::Bridge);
+            break;
+        case DirectiveRole::TabStart:
+            StartSection(Section::Tab, QString());
+            break;
+        case DirectiveRole::Capo:
+            DrawComment(QStringLiteral("Capo ") + directive.value);
+            break;
+        case DirectiveRole::TabEnd:
+        case DirectiveRole::ChordDefinition:
+        case DirectiveRole::Key:
+        case DirectiveRole::Transpose:
+        case DirectiveRole::Silent:
+            break;
+        case DirectiveRole::Unknown:
+            // A mistyped directive stays visible.
+            DrawLyricLine(line + QLatin1String("  "));
+            break;
+        }
+    }
+
+    // A start ends the section before it, if any: sections do not nest. The
+    // label, if any, is a comment line above the section. A chorus and a
+    // bridge are indented by two spaces of the lyric font.
+    void StartSection(Section section, const QString &label)
+    {
+        if (!label.isEmpty())
+            DrawComment(label);
+        m_section = section;
+        m_indent = 0;
+        if (section == Section::Chorus || section == Section::Bridge) {
+            const FontSelection lyricFont(m_canvas, m_lyricFont);
+            m_indent = m_canvas.TextWidth(QStringLiteral("  "));
+        }
+    }
+
+    // An end that does not match the section it stands in is ignored.
+    void EndSection(Section section)
+    {
+        if (m_section != section)
+            return;
+        m_section = Section::None;
+        m_indent = 0;
+    }
+
+    // The left edge of left-aligned text: the song area's, or indented.
+    int Left() const { return m_area.left + m_indent; }
+
     void DrawTitle(const QString &text) { DrawCentred(text, m_titleFont); }
     void DrawSubtitle(const QString &text) { DrawCentred(text, m_subtitleFont); }
 
-    void DrawComment(const QString &text)
+    void DrawComment(const QString &text) { DrawComment(text, m_chordFont); }
+
+    void DrawComment(const QString &text, const CanvasFont &font)
     {
-        const FontSelection chordFont(m_canvas, m_chordFont);
+        const FontSelection commentFont(m_canvas, font);
         const int height = m_canvas.FontHeight();
-        m_canvas.TextOut(m_area.left, m_y, text);
+        m_canvas.TextOut(Left(), m_y, text);
         Advance(height);
     }
 
-    // A line that is not a directive: lyrics, chords above lyrics, chords
-    // alone, or blank.
+    // A comment in a thin black frame as high as the line.
+    void DrawBoxedComment(const QString &text)
+    {
+        const FontSelection chordFont(m_canvas, m_chordFont);
+        const int height = m_canvas.FontHeight();
+        const Rect box{Left(), m_y, Left() + m_canvas.TextWidth(text) + 2 * kCommentBoxPadding, m_y + height};
+        m_canvas.TextOut(box.left + kCommentBoxPadding, m_y, text);
+        m_canvas.FillSolidRect(Rect{box.left, box.top, box.right, box.top + 1}, kBlack);
+        m_canvas.FillSolidRect(Rect{box.left, box.bottom - 1, box.right, box.bottom}, kBlack);
+        m_canvas.FillSolidRect(Rect{box.left, box.top, box.left + 1, box.bottom}, kBlack);
+        m_canvas.FillSolidRect(Rect{box.right - 1, box.top, box.right, box.bottom}, kBlack);
+        Advance(height);
+    }
+
+    // A line of a tab or grid, brackets and braces included, one row of the
+    // fixed-pitch font; a blank line is an empty row.
+    void DrawTabLine(QString line)
+    {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const FontSelection tabFont(m_canvas, m_tabFont);
+        const int height = m_canvas.FontHeight() - 1;
+        if (!line.isEmpty())
+            m_canvas.TextOut(Left(), m_y, line);
+        Advance(height);
+    }
+
+    // A line without markers: lyrics, chords above lyrics, chords alone, or blank.
     void DrawLyricLine(const QString &line)
     {
         const bool hasChords = line.contains(u'[');
@@ -133,7 +355,6 @@ public:
         }
     }
 
-private:
     void Advance(int height)
     {
         m_y += height;
@@ -163,7 +384,7 @@ private:
     {
         const FontSelection lyricFont(m_canvas, m_lyricFont);
         const int height = m_canvas.FontHeight() - 1;
-        m_canvas.TextOut(m_area.left, m_y, line);
+        m_canvas.TextOut(Left(), m_y, line);
         Advance(height);
     }
 
@@ -174,7 +395,7 @@ private:
         const FontSelection chordFont(m_canvas, m_chordFont);
         m_canvas.SetTextColor(kChordColor);
         const int height = m_canvas.FontHeight() - 1;
-        m_canvas.TextOut(m_area.left, m_y, line);
+        m_canvas.TextOut(Left(), m_y, line);
         Advance(height);
         m_canvas.SetTextColor(kBlack);
     }
@@ -194,8 +415,8 @@ private:
         m_y += 2 * rowHeight;
         m_lineHeight = rowHeight;
 
-        int chordX = m_area.left;
-        int lyricX = m_area.left;
+        int chordX = Left();
+        int lyricX = Left();
         qsizetype position = 0;
         while (position < line.size()) {
             const qsizetype open = line.indexOf(u'[', position);
@@ -230,76 +451,30 @@ private:
     const CanvasFont m_subtitleFont;
     const CanvasFont m_chordFont;
     const CanvasFont m_lyricFont;
+    const CanvasFont m_italicCommentFont;
+    const CanvasFont m_tabFont;
     int m_y;
     int m_lineHeight = 0;
+    Section m_section = Section::None;
+    int m_indent = 0;
+    QString &m_title;
 };
 
-// Calls `visit(index, line)` for each line of `song`, with the two spaces the
-// drawing appends. A line ends at an LF; a CR before it stays part of the line.
+// Calls `visit(index, line)` for each line of `song`. A line ends at an LF,
+// which is not part of it; a CR before it stays.
 template <typename Visit>
 void ForEachLine(const QString &song, Visit visit)
 {
     int index = 0;
     for (qsizetype start = 0, end; (end = song.indexOf(u'\n', start)) >= 0; start = end + 1)
-        visit(index++, song.mid(start, end - start) + QLatin1String("  "));
-}
-
-bool IsTitleLine(const QString &line)
-{
-    return line.contains(QLatin1String("{t"));
-}
-
-bool IsDirectiveLine(const QString &line)
-{
-    return IsTitleLine(line) || line.contains(QLatin1String("{s")) || line.contains(QLatin1String("{c"));
-}
-
-// A line of lyrics, chords or both; the lines before the first head the song.
-bool IsLyricLine(const QString &line)
-{
-    return !IsDirectiveLine(line) && (line.contains(u'[') || HasLyrics(line));
-}
-
-bool IsBlankLine(const QString &line)
-{
-    return !IsDirectiveLine(line) && !line.contains(u'[') && !HasLyrics(line);
-}
-
-// Draws one line of the song through `layout`; a title line also gives `title`.
-void DrawLine(SongLayout &layout, const QString &line, QString &title)
-{
-    if (!IsDirectiveLine(line)) {
-        layout.DrawLyricLine(line);
-        return;
-    }
-    // One line may give a title, a subtitle and a comment, in that order.
-    if (IsTitleLine(line)) {
-        title = TitleText(line);
-        layout.DrawTitle(title);
-    }
-    if (line.contains(QLatin1String("{s")))
-        layout.DrawSubtitle(SubtitleText(line));
-    if (line.contains(QLatin1String("{c")))
-        layout.DrawComment(CommentText(line));
-}
-
-// The first lyric line of `song`, where the columns start; a song without
-// lyrics runs in the columns from its first line.
-int BodyStart(const QString &song)
-{
-    int bodyStart = -1;
-    ForEachLine(song, [&](int index, const QString &line) {
-        if (bodyStart < 0 && IsLyricLine(line))
-            bodyStart = index;
-    });
-    return std::max(bodyStart, 0);
+        visit(index++, song.mid(start, end - start));
 }
 
 } // namespace
 
 void CCantorelDoc::DrawSong(Canvas &canvas)
 {
-    SongLayout layout(canvas, m_rcText, m_nFontHeight);
+    SongLayout layout(canvas, m_rcText, m_nFontHeight, m_strTitle);
     const SheetLayout &sheet = m_sheetLayout;
     const bool twoColumns = sheet.columns == 2;
     int bodyTop = m_rcText.top;
@@ -307,9 +482,7 @@ void CCantorelDoc::DrawSong(Canvas &canvas)
         if (sheet.firstHidden >= 0 && index >= sheet.firstHidden) {
             if (index == sheet.firstHidden)
                 layout.DrawOverflowMark();
-            // A title below the end of the room still names the song.
-            if (IsTitleLine(line))
-                m_strTitle = TitleText(line);
+            layout.SkipLine(line);
             return;
         }
         if (twoColumns && index == sheet.bodyStart) {
@@ -318,28 +491,42 @@ void CCantorelDoc::DrawSong(Canvas &canvas)
         }
         if (twoColumns && index == sheet.columnBreak)
             layout.MoveToColumn(RightColumn(m_rcText, bodyTop));
-        DrawLine(layout, line, m_strTitle);
+        layout.DrawLine(line);
     });
 }
 
 SongMeasure MeasureSong(Canvas &metrics, const QString &song, const Rect &area, int fontHeight, int columns)
 {
     MeasuringCanvas canvas(metrics);
-    SongLayout layout(canvas, area, fontHeight);
-    SongMeasure measure;
-    measure.bodyStart = BodyStart(song);
     QString title;
+    SongLayout layout(canvas, area, fontHeight, title);
+    // No line that starts below this can show, in one column or in the
+    // second of two; the rest of the song is only counted.
+    const int lowestShown = area.top + columns * area.height();
+    SongMeasure measure;
+    measure.bodyStart = -1;
     ForEachLine(song, [&](int index, const QString &line) {
-        if (columns == 2 && index == measure.bodyStart)
-            layout.MoveToColumn(LeftColumn(area, layout.Y()));
+        if (layout.Y() > lowestShown) {
+            if (!line.trimmed().isEmpty())
+                ++measure.unmeasuredTextLines;
+            return;
+        }
+        const LineKind kind = layout.KindOf(line);
+        if (measure.bodyStart < 0 && kind == LineKind::Lyrics) {
+            measure.bodyStart = index;
+            if (columns == 2)
+                layout.MoveToColumn(LeftColumn(area, layout.Y()));
+        }
         MeasuredLine measured;
         measured.top = layout.Y();
-        DrawLine(layout, line, title);
+        layout.DrawLine(line);
         measured.next = layout.Y();
         measured.extent = canvas.TakeExtent();
-        measured.blank = IsBlankLine(line);
+        measured.blank = kind == LineKind::Blank;
         measure.lines.push_back(measured);
     });
+    if (measure.bodyStart < 0)
+        measure.bodyStart = static_cast<int>(measure.lines.size());
     layout.DrawOverflowMark();
     measure.overflowMarkHeight = canvas.TakeExtent().value_or(Rect{}).height();
     return measure;

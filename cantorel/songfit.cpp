@@ -25,7 +25,7 @@ bool Inside(const Rect &box, const Rect &room)
 // Whether every line lies inside `area`, as one column.
 bool FitsOneColumn(const SongMeasure &measure, const Rect &area)
 {
-    return std::all_of(measure.lines.begin(), measure.lines.end(), [&](const MeasuredLine &line) {
+    return measure.unmeasuredTextLines == 0 && std::all_of(measure.lines.begin(), measure.lines.end(), [&](const MeasuredLine &line) {
         return !line.extent || Inside(*line.extent, area);
     });
 }
@@ -33,9 +33,46 @@ bool FitsOneColumn(const SongMeasure &measure, const Rect &area)
 // Whether every line ends above the bottom of `area`, whatever its width.
 bool FitsOneColumnHeight(const SongMeasure &measure, const Rect &area)
 {
-    return std::all_of(measure.lines.begin(), measure.lines.end(), [&](const MeasuredLine &line) {
+    return measure.unmeasuredTextLines == 0 && std::all_of(measure.lines.begin(), measure.lines.end(), [&](const MeasuredLine &line) {
         return !line.extent || line.extent->bottom <= area.bottom;
     });
+}
+
+// Ends `layout` at the last line from `first` on that fits, with the "…"
+// line below it, when the lines from `first`, moved down by `shift`, run past
+// `bottom`; the lines not shown that have something to show are counted.
+void EndWhereTheRoomEnds(SheetLayout &layout, const SongMeasure &measure, int first, int shift, int bottom)
+{
+    const std::vector<MeasuredLine> &lines = measure.lines;
+    const int count = static_cast<int>(lines.size());
+    int lowest = 0;
+    int shown = first;
+    for (int i = first; i < count; ++i) {
+        if (lines[i].extent)
+            lowest = std::max(lowest, lines[i].extent->bottom + shift);
+        if (lowest > bottom)
+            break;
+        if (i + 1 == count && measure.unmeasuredTextLines == 0)
+            return; // everything fits
+        if (lines[i].next + shift + measure.overflowMarkHeight > bottom)
+            break;
+        shown = i + 1;
+    }
+    layout.hiddenLines = measure.unmeasuredTextLines
+                         + static_cast<int>(std::count_if(lines.begin() + shown, lines.end(), [](const MeasuredLine &line) {
+                               return line.extent.has_value();
+                           }));
+    layout.firstHidden = layout.hiddenLines > 0 ? shown : -1;
+}
+
+// The layout of one column at a height that stands: the whole song, or as
+// much as the room holds followed by the "…" line.
+SheetLayout OneColumnAsFarAsItGoes(const SongMeasure &measure, const Rect &area)
+{
+    SheetLayout layout;
+    if (!FitsOneColumnHeight(measure, area))
+        EndWhereTheRoomEnds(layout, measure, 0, 0, area.bottom);
+    return layout;
 }
 
 // The lines of a song measured with its lyric lines in the left column, and
@@ -43,10 +80,10 @@ bool FitsOneColumnHeight(const SongMeasure &measure, const Rect &area)
 class TwoColumns {
 public:
     TwoColumns(const SongMeasure &measure, const Rect &area)
-        : m_lines(measure.lines)
+        : m_measure(measure)
+        , m_lines(measure.lines)
         , m_area(area)
         , m_bodyStart(measure.bodyStart)
-        , m_markHeight(measure.overflowMarkHeight)
     {
         const int count = LineCount();
         m_bodyTop = m_bodyStart < count ? m_lines[m_bodyStart].top : area.top;
@@ -70,7 +107,7 @@ public:
     // at the blank line nearest the middle, else at the line nearest it.
     std::optional<SheetLayout> Balanced() const
     {
-        if (!m_headingFits || !m_widthsFit || m_bodyStart >= LineCount())
+        if (!m_headingFits || !m_widthsFit || m_bodyStart >= LineCount() || m_measure.unmeasuredTextLines > 0)
             return std::nullopt;
         const int middle = (m_bodyTop + m_bottomBefore[LineCount()]) / 2;
         std::optional<int> nearestAtBlank;
@@ -96,6 +133,9 @@ public:
     // full as it goes, the right one ending with the "…" line where the room ends.
     SheetLayout Cut() const
     {
+        // A song without lyrics to share out ends in one column.
+        if (m_bodyStart >= LineCount())
+            return OneColumnAsFarAsItGoes(m_measure, m_area);
         int columnBreak = std::min(m_bodyStart + 1, LineCount());
         for (int k = columnBreak; k < LineCount(); ++k) {
             if (m_bottomBefore[k] > m_area.bottom)
@@ -105,36 +145,8 @@ public:
         }
         SheetLayout layout = Layout(columnBreak);
         if (columnBreak < LineCount())
-            EndWhereTheRoomEnds(layout, m_lines, columnBreak, m_bodyTop - m_lines[columnBreak].top, m_area.bottom,
-                                m_markHeight);
+            EndWhereTheRoomEnds(layout, m_measure, columnBreak, m_bodyTop - m_lines[columnBreak].top, m_area.bottom);
         return layout;
-    }
-
-    // Ends `layout` at the last line from `first` on that fits, with the "…"
-    // line below it, when the lines from `first`, moved down by `shift`, run
-    // past `bottom`.
-    static void EndWhereTheRoomEnds(SheetLayout &layout, const std::vector<MeasuredLine> &lines, int first,
-                                    int shift, int bottom, int markHeight)
-    {
-        const int count = static_cast<int>(lines.size());
-        int lowest = 0;
-        int shown = first;
-        for (int i = first; i < count; ++i) {
-            if (lines[i].extent)
-                lowest = std::max(lowest, lines[i].extent->bottom + shift);
-            if (lowest > bottom)
-                break;
-            if (i + 1 == count)
-                return; // everything fits
-            if (lines[i].next + shift + markHeight > bottom)
-                break;
-            shown = i + 1;
-        }
-        layout.firstHidden = shown;
-        layout.hiddenLines = static_cast<int>(std::count_if(lines.begin() + shown, lines.end(),
-                                                            [](const MeasuredLine &line) { return line.extent.has_value(); }));
-        if (layout.hiddenLines == 0)
-            layout.firstHidden = -1;
     }
 
 private:
@@ -158,10 +170,10 @@ private:
         return layout;
     }
 
+    const SongMeasure &m_measure;
     const std::vector<MeasuredLine> &m_lines;
     const Rect m_area;
     const int m_bodyStart;
-    const int m_markHeight;
     int m_bodyTop = 0;
     bool m_headingFits = true;
     bool m_widthsFit = true;
@@ -169,15 +181,6 @@ private:
     std::vector<int> m_bottomFrom;   // [k]: the lowest bottom of line k and the lines after it
 };
 
-// The layout of one column at a height that stands: the whole song, or as
-// much as the room holds followed by the "…" line.
-SheetLayout OneColumnAsFarAsItGoes(const SongMeasure &measure, const Rect &area)
-{
-    SheetLayout layout;
-    if (!FitsOneColumnHeight(measure, area))
-        TwoColumns::EndWhereTheRoomEnds(layout, measure.lines, 0, 0, area.bottom, measure.overflowMarkHeight);
-    return layout;
-}
 
 // The song measured at each height it is tried with, measured once.
 class Measurements {

@@ -131,8 +131,9 @@ TEST_F(SongFitTest, ChoosesTheLargestReadableHeightInOneOrTwoColumns)
                 continue;
             bodyTop = std::min(bodyTop, box.top);
             // The lyrics keep to their column, clear of the gutter.
-            if (twoColumns)
+            if (twoColumns) {
                 EXPECT_TRUE(Inside(box, LeftColumn(kArea, bodyTop)) || Inside(box, RightColumn(kArea, bodyTop)));
+            }
         }
         // Nothing is lost: the texts are those of one long column, up to the "…"
         // line that ends the right column when the room ends first.
