@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,6 +152,52 @@ TEST_F(SongFitTest, ChoosesTheLargestReadableHeightInOneOrTwoColumns)
         }
         EXPECT_EQ(shown, all);
     }
+}
+
+TEST_F(SongFitTest, SectionsRunOnAcrossTheColumnBreak)
+{
+    QString song = "{title: Round}\n{start_of_chorus}\n";
+    for (int i = 0; i < 30; ++i)
+        song += "[C]la la\n";
+    song += "{end_of_chorus}\n{start_of_tab}\n";
+    for (int i = 0; i < 30; ++i)
+        song += "e|--[0]--|\n";
+    song += "{end_of_tab}\n";
+    Fit(song);
+    ASSERT_EQ(document.m_sheetLayout.columns, 2);
+    ASSERT_EQ(document.m_sheetLayout.bodyStart, 2);
+    const int size = -document.m_nFontHeight;
+    const int indent = 2 * (size / 2);
+
+    RecordingCanvas canvas;
+    document.DrawSong(canvas);
+    const std::vector<DrawnText> &texts = canvas.texts;
+    const int bodyTop = texts[1].y;
+    const Rect columns[] = {LeftColumn(kArea, bodyTop), RightColumn(kArea, bodyTop)};
+    int chorusLines = 0;
+    int tabLines = 0;
+    for (const DrawnText &piece : texts) {
+        SCOPED_TRACE(piece.text.toStdString());
+        const bool inRightColumn = piece.x >= columns[1].left;
+        const int left = columns[inRightColumn].left;
+        if (piece.text.startsWith("la")) {
+            ++chorusLines;
+            EXPECT_EQ(piece.x, left + indent);
+        } else if (piece.text.startsWith("e|")) {
+            ++tabLines;
+            EXPECT_EQ(piece.text, "e|--[0]--|");
+            EXPECT_EQ(piece.x, left);
+        }
+    }
+    EXPECT_EQ(chorusLines, 30);
+    EXPECT_EQ(tabLines, 30);
+    // The chorus bar stands at the left edge of each column it runs in.
+    std::set<int> barColumns;
+    for (const FilledRect &fill : canvas.fills) {
+        EXPECT_TRUE(fill.rect.left == columns[0].left || fill.rect.left == columns[1].left) << fill.rect.left;
+        barColumns.insert(fill.rect.left);
+    }
+    EXPECT_EQ(barColumns.size(), 2u);
 }
 
 TEST_F(SongFitTest, LargerAndSmallerStandAndKeepTheColumns)
