@@ -276,3 +276,12 @@ TEST(SongFitWithSheetFonts, ReadableSongsKeepTheDesignsHeight)
         EXPECT_EQ(fit.layout, SheetLayout{});
     }
 }
+
+TEST_F(SongFitTest, LinesNotShownStillNameTheSong)
+{
+    Fit(SongOfLines(400) + "{start_of_tab}\n{title: Not a title}\n{end_of_tab}\n{title: Last Word}\n");
+    ASSERT_GT(document.m_sheetLayout.hiddenLines, 0);
+    document.m_strTitle.clear();
+    Draw();
+    EXPECT_EQ(document.m_strTitle, " Last Word   ");
+}
