@@ -63,8 +63,8 @@ bool HasLyrics(const QString &line)
     return false;
 }
 
-// The design's own directive forms, drawn by the marker rules as they always
-// were, also when one line holds several of them.
+// The short forms the program has always known: drawn by the marker rules as
+// they always were, also when one line holds several of them.
 bool IsMarkerForm(const Directive &directive)
 {
     return directive.name == u"t" || directive.name == u"title" || directive.name == u"st" || directive.name == u"c";

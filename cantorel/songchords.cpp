@@ -4,6 +4,7 @@
 #include "directive.h"
 
 #include <QRegularExpression>
+#include <QStringTokenizer>
 
 #include <optional>
 
@@ -105,16 +106,19 @@ std::optional<QString> DefinitionLine(const QString &value, QString *problem)
 SongChords DefinedChords(const QString &song)
 {
     SongChords chords;
-    const QStringList lines = song.split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const std::optional<Directive> directive = ParseDirective(lines[i]);
+    qsizetype lineNumber = 0;
+    for (const QStringView line : QStringTokenizer(song, u'\n')) {
+        ++lineNumber;
+        const std::optional<Directive> directive = ParseDirective(line);
         if (!directive || RoleOf(*directive) != DirectiveRole::ChordDefinition)
             continue;
         QString problem;
-        if (const std::optional<QString> line = DefinitionLine(directive->value, &problem))
-            chords.libraryLines.push_back(*line);
+        if (const std::optional<QString> libraryLine = DefinitionLine(directive->value, &problem))
+            chords.libraryLines.push_back(*libraryLine);
         else
-            chords.problems.push_back(QStringLiteral("line %1: %2, so this chord is not used: %3").arg(i + 1).arg(problem, lines[i].trimmed()));
+            chords.problems.push_back(QStringLiteral("line %1: %2, so this chord is not used: %3")
+                                          .arg(lineNumber)
+                                          .arg(problem, line.trimmed().toString()));
     }
     return chords;
 }

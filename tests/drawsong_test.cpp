@@ -53,7 +53,7 @@ TEST_F(DrawSongTest, DirectiveLines)
     };
     const CanvasFont italic{"Baskerville", -10, 700, true};
     const Case cases[] = {
-        // The design's own forms keep their marker rules, also on a line that
+        // The short forms keep their marker rules, also on a line that
         // is no directive line; so do lines with no directive.
         {"{title: Amazing Grace}", {{" Amazing Grace   ", CentredX(17, 9), 20, kTitle, kBlack}}, 58},
         {"{t: Amazing Grace}\r", {{" Amazing Grace \r  ", CentredX(18, 9), 20, kTitle, kBlack}}, 58},
