@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
+#include <QShortcut>
 #include <QTextBrowser>
 
 namespace {
@@ -35,6 +36,8 @@ constexpr int kNameBoxLeft = 42;
 constexpr int kNameBoxTopFromBottom = 194;
 constexpr int kNameBoxWidth = 76;
 constexpr int kNameBoxHeight = 30;
+
+const QString kNoSongOpen = QStringLiteral("No song is open. Open one with File > Open.");
 
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
@@ -97,10 +100,12 @@ void CCantorelView::SetDocument(CCantorelDoc *document)
     m_pDocument = document;
     if (!m_bFirstLayout)
         GiveSongArea();
-    // A song read while the sheet shows is fitted and drawn at once.
+    // A read, successful or not, changes the song text and the chord slots:
+    // the sheet fits the new song and shows it at once.
     connect(m_pDocument, &CCantorelDoc::songRead, this, [this] {
         FitSong();
         m_songArea->repaint();
+        ShowChordSlots();
     });
 }
 
@@ -121,9 +126,8 @@ void CCantorelView::OnInitialUpdate()
     if (m_bFirstLayout) {
         m_bFirstLayout = false;
         LayOutControls();
-        return;
     }
-    FillNameBoxes();
+    ShowChordSlots();
 }
 
 void CCantorelView::LayOutControls()
@@ -166,9 +170,21 @@ Rect CCantorelView::SongAreaClientRect() const
 // screen's scale, so every capture is 734 x 981.
 QImage CCantorelView::CaptureSheet()
 {
+    // A selection in a name box is the user's, not part of the sheet.
+    for (CNameBox *box : m_nameBoxes)
+        box->ClearSelection();
     QImage sheet(kWidth, kHeight, QImage::Format_RGB32);
     render(&sheet);
     return sheet;
+}
+
+// The name boxes and the diagrams always show the same slots: every diagram
+// is drawn again, the unused ones white.
+void CCantorelView::ShowChordSlots()
+{
+    FillNameBoxes();
+    for (COwnerDrawnStatic *diagram : m_diagrams)
+        diagram->repaint();
 }
 
 void CCantorelView::FillNameBoxes()
@@ -203,6 +219,10 @@ void CCantorelView::OnDrawItem(int id, Canvas &canvas)
 
 void CCantorelView::OnRefresh()
 {
+    if (m_pDocument->GetPathName().isEmpty()) {
+        ShowMessageBox(this, QMessageBox::Information, kNoSongOpen);
+        return;
+    }
     QString errorMessage;
     if (!m_pDocument->OnOpenDocument(m_pDocument->GetPathName(), &errorMessage))
         ShowMessageBox(this, QMessageBox::Warning, errorMessage);
@@ -248,6 +268,8 @@ void CCantorelView::OnHelpFile()
         m_helpWindow->setWindowFlag(Qt::Window);
         m_helpWindow->setWindowTitle(QStringLiteral("Guitar Cantorel Help"));
         m_helpWindow->resize(720, 800);
+        for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+            connect(new QShortcut(keys, m_helpWindow), &QShortcut::activated, m_helpWindow, &QWidget::close);
     }
     m_helpWindow->setSource(QUrl::fromLocalFile(helpPath));
     m_helpWindow->show();
