@@ -231,3 +231,14 @@ void CCantorelDoc::DrawSong(Canvas &canvas)
             layout.DrawComment(CommentText(line));
     }
 }
+
+QString CCantorelDoc::SongTitle() const
+{
+    QString title;
+    for (qsizetype start = 0, end; (end = m_strSong.indexOf(u'\n', start)) >= 0; start = end + 1) {
+        const QString line = m_strSong.mid(start, end - start) + QLatin1String("  ");
+        if (line.contains(QLatin1String("{t")))
+            title = TitleText(line);
+    }
+    return title;
+}

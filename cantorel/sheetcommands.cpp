@@ -2,9 +2,12 @@
 
 #include "cantoreldoc.h"
 #include "cantorelview.h"
+#include "vectorsheetpdf.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 
+#include <algorithm>
 #include <memory>
 
 #ifdef __GLIBC__
@@ -73,6 +76,53 @@ int RunExportCommand(const QStringList &songPaths, QTextStream &out, QTextStream
     return allExported ? 0 : 1;
 }
 
+int RunBookCommand(const QString &bookPath, const QStringList &songPaths, QTextStream &out, QTextStream &err)
+{
+    // A book named like a song is most likely a song typed where the book's
+    // name belongs; writing it would destroy that song.
+    if (!bookPath.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
+        || std::any_of(songPaths.begin(), songPaths.end(),
+                       [&](const QString &song) { return QFileInfo(song) == QFileInfo(bookPath); })) {
+        err << "cantorel: " << bookPath << ": not written, since a songbook is a file named *.pdf that is none of its songs"
+            << Qt::endl;
+        return 1;
+    }
+
+    auto document = std::make_unique<CCantorelDoc>();
+    CCantorelView view(document.get());
+    view.OnInitialUpdate();
+    std::unique_ptr<CVectorSheetPdf> book;
+    bool allRead = true;
+    for (const QString &songPath : songPaths) {
+        auto songDocument = std::make_unique<CCantorelDoc>();
+        QString errorMessage;
+        if (!songDocument->OnOpenDocument(songPath, &errorMessage)) {
+            err << "cantorel: " << errorMessage << Qt::endl;
+            allRead = false;
+            continue;
+        }
+        if (!book) {
+            const QString title = songPaths.size() == 1 ? songDocument->SongTitle().trimmed() : QStringLiteral("Songbook");
+            book = std::make_unique<CVectorSheetPdf>(bookPath, title);
+        }
+        view.SetDocument(songDocument.get());
+        document = std::move(songDocument);
+        view.OnInitialUpdate();
+        if (!book->AddSheet(view, &errorMessage)) {
+            err << "cantorel: " << errorMessage << Qt::endl;
+            return 1;
+        }
+        out << songPath << Qt::endl;
+    }
+    QString errorMessage;
+    if (!book || !book->Commit(&errorMessage)) {
+        err << "cantorel: " << (book ? errorMessage : bookPath + QStringLiteral(": not written, since no song could be read"))
+            << Qt::endl;
+        return 1;
+    }
+    return allRead ? 0 : 1;
+}
+
 int RunPrintCommand(const QString &songPath, QTextStream &err)
 {
     CCantorelDoc document;
@@ -84,7 +134,7 @@ int RunPrintCommand(const QString &songPath, QTextStream &err)
         return 1;
     }
     view.OnInitialUpdate();
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
     if (!printer.isValid()) {
         err << "cantorel: Could not start print job: there is no default printer." << Qt::endl;
         return 1;

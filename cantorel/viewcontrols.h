@@ -3,6 +3,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+class Canvas;
 class CCantorelView;
 
 // A slot's name box: read-only, centred, multi-line text without a border that
@@ -16,6 +17,10 @@ public:
 
     // Shows `text`; CR LF starts a new line.
     void SetWindowText(const QString &text);
+
+    // Draws the text as the box shows it, line by line, centred, in the
+    // canvas's own font; the canvas's origin is the box's top-left corner.
+    void Draw(Canvas &canvas) const;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
