@@ -69,7 +69,7 @@ void CNameBox::Draw(Canvas &canvas) const
 {
     QStringList lines;
     for (const QString &line : toPlainText().split(u'\n'))
-        lines += WithoutTrailingSpaces(line);
+        lines += line;
     int width = viewport()->width();
     if (lineWrapMode() == QTextEdit::NoWrap) {
         for (const QString &line : lines)
