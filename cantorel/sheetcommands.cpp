@@ -48,6 +48,16 @@ bool ExportSheet(CCantorelView &view, QTextStream &out, QTextStream &err)
     return true;
 }
 
+// A book named like a song is most likely a song typed where the book's name
+// belongs; writing it would destroy that song.
+bool MayWriteBook(const QString &bookPath, const QStringList &songPaths)
+{
+    const QFileInfo book(bookPath);
+    const auto isBook = [&](const QString &songPath) { return QFileInfo(songPath) == book; };
+    return bookPath.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
+           && !(book.exists() && std::any_of(songPaths.begin(), songPaths.end(), isBook));
+}
+
 } // namespace
 
 int RunExportCommand(const QStringList &songPaths, QTextStream &out, QTextStream &err)
@@ -78,24 +88,21 @@ int RunExportCommand(const QStringList &songPaths, QTextStream &out, QTextStream
 
 int RunBookCommand(const QString &bookPath, const QStringList &songPaths, QTextStream &out, QTextStream &err)
 {
-    // A book named like a song is most likely a song typed where the book's
-    // name belongs; writing it would destroy that song.
-    if (!bookPath.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
-        || std::any_of(songPaths.begin(), songPaths.end(),
-                       [&](const QString &song) { return QFileInfo(song) == QFileInfo(bookPath); })) {
+    if (!MayWriteBook(bookPath, songPaths)) {
         err << "cantorel: " << bookPath << ": not written, since a songbook is a file named *.pdf that is none of its songs"
             << Qt::endl;
         return 1;
     }
 
+    // As for the export, each song gets a fresh document in the one laid-out view.
     auto document = std::make_unique<CCantorelDoc>();
     CCantorelView view(document.get());
     view.OnInitialUpdate();
     std::unique_ptr<CVectorSheetPdf> book;
     bool allRead = true;
+    QString errorMessage;
     for (const QString &songPath : songPaths) {
         auto songDocument = std::make_unique<CCantorelDoc>();
-        QString errorMessage;
         if (!songDocument->OnOpenDocument(songPath, &errorMessage)) {
             err << "cantorel: " << errorMessage << Qt::endl;
             allRead = false;
@@ -114,10 +121,12 @@ int RunBookCommand(const QString &bookPath, const QStringList &songPaths, QTextS
         }
         out << songPath << Qt::endl;
     }
-    QString errorMessage;
-    if (!book || !book->Commit(&errorMessage)) {
-        err << "cantorel: " << (book ? errorMessage : bookPath + QStringLiteral(": not written, since no song could be read"))
-            << Qt::endl;
+    if (!book) {
+        err << "cantorel: " << bookPath << ": not written, since none of its songs could be read" << Qt::endl;
+        return 1;
+    }
+    if (!book->Commit(&errorMessage)) {
+        err << "cantorel: " << errorMessage << Qt::endl;
         return 1;
     }
     return allRead ? 0 : 1;

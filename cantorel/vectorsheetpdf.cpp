@@ -75,7 +75,9 @@ bool CVectorSheetPdf::Commit(QString *errorMessage)
             *errorMessage = QStringLiteral("%1: not written, since no sheet went into it").arg(m_file.fileName());
         return false;
     }
-    if (!m_painter.end() || m_file.error() != QFileDevice::NoError || !m_file.commit()) {
+    // The last buffered bytes are flushed here and not in commit(), which
+    // would not notice their write failing (a full disk).
+    if (!m_painter.end() || !m_file.flush() || m_file.error() != QFileDevice::NoError || !m_file.commit()) {
         if (errorMessage)
             *errorMessage = FileError(m_file);
         m_file.cancelWriting();
