@@ -79,6 +79,13 @@ public:
     bool SaveSheetBitmap(QString *errorMessage = nullptr);
     bool WriteSheetPdf(QString *errorMessage = nullptr);
 
+    // Export Vector PDF: asks where, proposing "NAME-sheet.pdf" beside the
+    // song, and writes the sheet there as a one-page vector PDF; a failure is
+    // shown with the file's name and the reason.
+    void OnExportVectorPdf();
+    // Writes the sheet as it shows now as a one-page vector PDF at `path`.
+    bool WriteVectorPdf(const QString &path, QString *errorMessage = nullptr);
+
     // The timer between the two export steps; tests shorten its interval.
     QTimer &PdfTimer() { return m_pdfTimer; }
 

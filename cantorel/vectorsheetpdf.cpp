@@ -6,6 +6,8 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -75,12 +77,24 @@ bool CVectorSheetPdf::Commit(QString *errorMessage)
             *errorMessage = QStringLiteral("%1: not written, since no sheet went into it").arg(m_file.fileName());
         return false;
     }
-    // The last buffered bytes are flushed here and not in commit(), which
-    // would not notice their write failing (a full disk).
-    if (!m_painter.end() || !m_file.flush() || m_file.error() != QFileDevice::NoError || !m_file.commit()) {
+    if (!m_painter.end() || m_file.error() != QFileDevice::NoError) {
         if (errorMessage)
             *errorMessage = FileError(m_file);
         m_file.cancelWriting();
+        return false;
+    }
+    // The last buffered bytes are flushed here and not in commit(), which
+    // would not notice their write failing (a full disk); the file's own
+    // error text does not say why, the system's does.
+    if (!m_file.flush()) {
+        if (errorMessage)
+            *errorMessage = QStringLiteral("%1: %2").arg(m_file.fileName(), QString::fromLocal8Bit(std::strerror(errno)));
+        m_file.cancelWriting();
+        return false;
+    }
+    if (!m_file.commit()) {
+        if (errorMessage)
+            *errorMessage = FileError(m_file);
         return false;
     }
     return true;
