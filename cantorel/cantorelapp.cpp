@@ -169,7 +169,7 @@ void CCantorelApp::AddToRecentFileList(const QString &path)
 QPrinter &CCantorelApp::GetPrinter()
 {
     if (!m_printer)
-        m_printer = std::make_unique<QPrinter>();
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_printer;
 }
 
