@@ -24,11 +24,13 @@ void CCantorelView::DrawSheet(QPainter &painter)
         draw(canvas);
         painter.restore();
     };
-    drawControl(m_songArea, [this](Canvas &canvas) { OnDrawItem(IDC_SONG_AREA, canvas); });
-    for (int slot = 0; slot < kChordSlotCount; ++slot) {
-        drawControl(m_nameBoxes[slot], [box = m_nameBoxes[slot]](Canvas &canvas) { box->Draw(canvas); });
+    // In the window's order, which neighbours that overlap show: the name
+    // boxes, the diagrams, the song area.
+    for (CNameBox *box : m_nameBoxes)
+        drawControl(box, [box](Canvas &canvas) { box->Draw(canvas); });
+    for (int slot = 0; slot < kChordSlotCount; ++slot)
         drawControl(m_diagrams[slot], [this, slot](Canvas &canvas) { OnDrawItem(IDC_DIAGRAM_FIRST + slot, canvas); });
-    }
+    drawControl(m_songArea, [this](Canvas &canvas) { OnDrawItem(IDC_SONG_AREA, canvas); });
     painter.restore();
 }
 

@@ -32,7 +32,8 @@ void CNameBox::SetWindowText(const QString &text)
 
 namespace {
 
-// The line without the spaces at its end, which take no part in centring it.
+// The line without the spaces at its end. Where a line is broken, those
+// spaces hang past the box's edge and take no part in centring it.
 QString WithoutTrailingSpaces(const QString &line)
 {
     qsizetype end = line.size();
@@ -43,7 +44,7 @@ QString WithoutTrailingSpaces(const QString &line)
 
 // The pieces a box `width` pixels wide breaks `line` into: after the last
 // space that lets the text before it fit, or, in a word wider than the box,
-// after the last character that fits.
+// after the last character that fits. Every piece but the last was broken.
 QStringList WrappedLines(Canvas &canvas, QString line, int width)
 {
     QStringList pieces;
@@ -53,7 +54,7 @@ QStringList WrappedLines(Canvas &canvas, QString line, int width)
             ++fitting;
         const qsizetype space = line.lastIndexOf(u' ', fitting);
         const qsizetype cut = space > 0 ? space + 1 : fitting;
-        pieces.append(line.left(cut));
+        pieces.append(WithoutTrailingSpaces(line.left(cut)));
         line = line.mid(cut);
     }
     pieces.append(line);
@@ -62,29 +63,24 @@ QStringList WrappedLines(Canvas &canvas, QString line, int width)
 
 } // namespace
 
-// A box that does not wrap widens its text to the longest line and centres
-// every line across that width, so that a line too long for it starts at its
-// left edge and is cut at its right.
+// Each line is centred across the box; a line too wide for it, which only a
+// box that does not wrap has, starts at its left edge and is cut at its right.
 void CNameBox::Draw(Canvas &canvas) const
 {
-    QStringList lines;
-    for (const QString &line : toPlainText().split(u'\n'))
-        lines += line;
-    int width = viewport()->width();
-    if (lineWrapMode() == QTextEdit::NoWrap) {
-        for (const QString &line : lines)
-            width = std::max(width, canvas.TextWidth(line));
-    } else {
+    canvas.FillSolidRect(Rect{0, 0, QTextEdit::width(), QTextEdit::height()}, palette().color(QPalette::Base));
+    const int width = viewport()->width();
+    QStringList lines = toPlainText().split(u'\n');
+    if (lineWrapMode() != QTextEdit::NoWrap) {
         QStringList wrapped;
         for (const QString &line : lines)
-            for (const QString &piece : WrappedLines(canvas, line, width))
-                wrapped += WithoutTrailingSpaces(piece);
+            wrapped += WrappedLines(canvas, line, width);
         lines = wrapped;
     }
     const int lineHeight = canvas.FontHeight();
     int y = 0;
     for (const QString &line : lines) {
-        canvas.DrawCentredText(Rect{0, y, width, y + lineHeight}, line, TextClip::None);
+        const int lineWidth = std::max(width, canvas.TextWidth(line));
+        canvas.DrawCentredText(Rect{0, y, lineWidth, y + lineHeight}, line, TextClip::None);
         y += lineHeight;
     }
 }

@@ -18,8 +18,9 @@ public:
     // Shows `text`; CR LF starts a new line.
     void SetWindowText(const QString &text);
 
-    // Draws the text as the box shows it, line by line, centred, in the
-    // canvas's own font; the canvas's origin is the box's top-left corner.
+    // Draws the box as it shows, its background and its text line by line,
+    // centred, in the canvas's own font; the canvas's origin is the box's
+    // top-left corner.
     void Draw(Canvas &canvas) const;
 
 protected:

@@ -1,5 +1,6 @@
 #include "cantoreldoc.h"
 #include "cantorelview.h"
+#include "chordlibrary.h"
 #include "testsupport.h"
 
 #include <QImage>
@@ -48,10 +49,11 @@ protected:
     CCantorelDoc document;
     CCantorelView view{&document};
 
-    void SetUp() override
+    void SetUp() override { view.OnInitialUpdate(); }
+
+    void Open(const QString &songPath)
     {
-        view.OnInitialUpdate();
-        ASSERT_TRUE(document.OnOpenDocument(CANTOREL_SOURCE_DIR "/examples/lantern-road.cho"));
+        ASSERT_TRUE(document.OnOpenDocument(songPath));
         view.OnInitialUpdate();
     }
 
@@ -80,14 +82,23 @@ protected:
 } // namespace
 
 // The paper path measures text as the screen does, so every word, chord
-// name, label and diagram stands where it stands in the window.
+// name, label and diagram stands where it stands in the window: the example
+// song, and name boxes that wrap a long name (the first), cut it (the second)
+// and centre labels that end in blanks.
 TEST_F(SheetPaperTest, PaperAtFourTimesTheResolutionAgreesWithTheScreenWithinAPixel)
 {
-    const QImage screen = Screen();
-    const QImage paper = Paper(4).scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    for (const auto &[image, other, name] : {std::tuple(screen, paper, "screen"), std::tuple(paper, screen, "paper")}) {
-        const QList<QPoint> missing = InkMissingFrom(image, other);
-        EXPECT_TRUE(missing.isEmpty()) << missing.size() << " pixels of ink only on the " << name << ", the first at "
-                                       << missing.value(0).x() << "," << missing.value(0).y();
+    WriteFile(ChordLibraryPath(), "[Cmaj7sus2add9/G],1,320003\r\n[Gmaj7sus4add9/B],1,x32013\r\n[G],1,320003\r\n");
+    const QString wideNames = home.path() + "/wide.cho";
+    WriteFile(wideNames, "{t:Wide}\n[Cmaj7sus2add9/G]la [Gmaj7sus4add9/B]li [G]lo\n" + QByteArray(20, '\n'));
+    for (const QString &song : {QStringLiteral(CANTOREL_SOURCE_DIR "/examples/lantern-road.cho"), wideNames}) {
+        SCOPED_TRACE(song.toStdString());
+        Open(song);
+        const QImage screen = Screen();
+        const QImage paper = Paper(4).scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (const auto &[image, other, name] : {std::tuple(screen, paper, "screen"), std::tuple(paper, screen, "paper")}) {
+            const QList<QPoint> missing = InkMissingFrom(image, other);
+            EXPECT_TRUE(missing.isEmpty()) << missing.size() << " pixels of ink only on the " << name
+                                           << ", the first at " << missing.value(0).x() << "," << missing.value(0).y();
+        }
     }
 }
