@@ -2,6 +2,7 @@
 
 #include "chordlibrary.h"
 #include "defaultchordlist.h"
+#include "songchords.h"
 #include "songtext.h"
 
 #include <QFile>
@@ -21,20 +22,29 @@ bool CCantorelDoc::OnOpenDocument(const QString &path, QString *errorMessage)
         return false;
     }
     const QString exportStem = path.left(dot + 1);
-    m_strBmpPath = exportStem + QStringLiteral("bmp");
-    m_strPdfPath = exportStem + QStringLiteral("pdf");
 
+    // A file that does not open leaves the document as it was, export paths
+    // included, so that Save keeps writing the shown song under its own names.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (errorMessage)
             *errorMessage = QStringLiteral("%1: %2").arg(path, file.errorString());
         return false;
     }
-    if (file.size() > 0 && !Serialize(file)) {
+    // An empty file is an empty song. A failed read shows no song and leaves
+    // no export paths, so that no sheet is saved under this file's names or
+    // the previous song's.
+    if (file.size() == 0) {
+        ClearSong();
+    } else if (!Serialize(file)) {
+        m_strBmpPath.clear();
+        m_strPdfPath.clear();
         if (errorMessage)
             *errorMessage = QStringLiteral("%1: Failed to open document.").arg(path);
         return false;
     }
+    m_strBmpPath = exportStem + QStringLiteral("bmp");
+    m_strPdfPath = exportStem + QStringLiteral("pdf");
     m_strPathName = path;
     return true;
 }
@@ -48,8 +58,10 @@ bool CCantorelDoc::OnNewDocument()
 bool CCantorelDoc::Serialize(QIODevice &archive)
 {
     const QString song = NormalisedSongText(archive.readAll());
-    if (song.isEmpty())
+    if (song.isEmpty()) {
+        ClearSong();
         return false;
+    }
     m_strSong = song;
     m_nFontHeight = SongFontHeight(m_strSong);
     LoadChordLibrary(m_strSong);
@@ -57,9 +69,19 @@ bool CCantorelDoc::Serialize(QIODevice &archive)
     return true;
 }
 
+void CCantorelDoc::ClearSong()
+{
+    m_strSong.clear();
+    m_nChords = 0;
+    emit songRead();
+}
+
 void CCantorelDoc::LoadChordLibrary(const QString &song)
 {
-    const QStringList chordSlots = CollectChordSlots(song, ReadSongLibraryLines(ChordLibraryPath(), DefaultChordList()));
+    const SongChords ownChords = DefinedChords(song);
+    m_strDefinitionProblems = ownChords.problems;
+    const QStringList chordSlots =
+        SongChordSlots(song, ownChords.libraryLines, ReadSongLibraryLines(ChordLibraryPath(), DefaultChordList()));
     m_nChords = static_cast<int>(chordSlots.size());
     for (int i = 0; i < m_nChords; ++i)
         m_strChords[i] = chordSlots[i];

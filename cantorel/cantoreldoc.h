@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class Canvas;
 
@@ -17,16 +18,18 @@ class CCantorelDoc : public QObject {
 public:
     explicit CCantorelDoc(QObject *parent = nullptr);
 
-    // Derives the export paths, then opens and reads the song; a 0-byte file is
-    // opened without reading. On failure `errorMessage` says why; the text, slots
-    // and font height stay as they were.
+    // Opens and reads the song and derives its export paths; a 0-byte file
+    // gives an empty song. On failure `errorMessage` says why: a file that does
+    // not open changes nothing, a failed read leaves no song and no export paths.
     bool OnOpenDocument(const QString &path, QString *errorMessage = nullptr);
     bool OnNewDocument();
 
-    // Reads a whole song from `archive`; false when no 7-bit character is left.
+    // Reads a whole song from `archive`; false, with no song left, when no
+    // 7-bit character is left.
     bool Serialize(QIODevice &archive);
 
-    // Fills the chord slots from the library for a song text.
+    // Fills the chord slots for a song text: the song's own chords first, then
+    // the library's.
     void LoadChordLibrary(const QString &song);
 
     // Draws the song text from the top-left corner of m_rcText at m_nFontHeight,
@@ -48,11 +51,16 @@ public:
     Rect m_rcText;
     int m_nChords = 0;
     int m_nFontHeight = 0;
+    // Why each of the song's own chord definitions that cannot be used is left out.
+    QStringList m_strDefinitionProblems;
 
 signals:
-    // A song was read; the view repaints its song area at once.
+    // A read gave new song text and chord slots (none after an empty file or a
+    // failed read); the view shows them at once.
     void songRead();
 
 private:
+    void ClearSong();
+
     QString m_strPathName;
 };

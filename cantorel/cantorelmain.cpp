@@ -60,7 +60,6 @@ int CantorelMain(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("cantorel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CANTOREL_VERSION));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Guitar Cantorel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("cantorel"));
 
     QTextStream out(stdout);

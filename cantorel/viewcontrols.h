@@ -18,12 +18,16 @@ public:
     // Shows `text`; CR LF starts a new line.
     void SetWindowText(const QString &text);
 
+    // Drops a selection made with the mouse, so that the box shows its text only.
+    void ClearSelection();
+
     // Draws the box as it shows, its background and its text line by line,
     // centred, in the canvas's own font; the canvas's origin is the box's
     // top-left corner.
     void Draw(Canvas &canvas) const;
 
 protected:
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -1,5 +1,6 @@
 #include "chordlibrary.h"
 
+#include "textdecoding.h"
 #include "textmode.h"
 
 #include <QDir>
@@ -59,11 +60,11 @@ QStringList ReadSongLibraryLines(const QString &path, const QByteArray &defaultL
     QFile file(path);
     if (!file.exists()) {
         CreateLibraryFile(path, defaultList);
-        return SongLibraryLines(QString::fromLocal8Bit(defaultList));
+        return SongLibraryLines(DecodeText(defaultList));
     }
     if (!file.open(QIODevice::ReadOnly))
-        return SongLibraryLines(QString::fromLocal8Bit(defaultList));
-    return SongLibraryLines(QString::fromLocal8Bit(FromTextMode(file.readAll())));
+        return SongLibraryLines(DecodeText(defaultList));
+    return SongLibraryLines(DecodeText(FromTextMode(file.readAll())));
 }
 
 std::optional<QStringList> ReadLibraryLines(const QString &path)
@@ -76,7 +77,7 @@ std::optional<QStringList> ReadLibraryLines(const QString &path)
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
-    QString text = QString::fromLocal8Bit(bytes);
+    QString text = DecodeText(bytes);
 
     // Keep one line end after the last character that is not a line end.
     qsizetype end = text.size();
@@ -96,7 +97,7 @@ bool WriteLibraryLines(const QString &path, const QStringList &lines, QString *e
 {
     QByteArray bytes;
     for (const QString &line : lines)
-        bytes += line.toLocal8Bit();
+        bytes += line.toUtf8();
 
     QDir().mkpath(QFileInfo(path).path());
     // Unbuffered, so that a short write (a full disk) shows here and is not

@@ -54,9 +54,10 @@ TEST_F(CantorelDocTest, DerivesExportPathsFromTheLastDot)
     };
     for (const auto &[path, bmp, pdf] : cases) {
         SCOPED_TRACE(path.toStdString());
-        document.OnOpenDocument(path);
-        EXPECT_EQ(document.m_strBmpPath, bmp);
-        EXPECT_EQ(document.m_strPdfPath, pdf);
+        WriteFile(home.path() + path, "la\r\n");
+        ASSERT_TRUE(document.OnOpenDocument(home.path() + path));
+        EXPECT_EQ(document.m_strBmpPath, home.path() + bmp);
+        EXPECT_EQ(document.m_strPdfPath, home.path() + pdf);
     }
 }
 
@@ -71,31 +72,41 @@ TEST_F(CantorelDocTest, PathWithoutDotFailsBeforeReading)
     EXPECT_FALSE(document.OnOpenDocument(QString()));
 }
 
-TEST_F(CantorelDocTest, FailedReadsKeepTheShownSong)
+TEST_F(CantorelDocTest, AFileThatDoesNotOpenKeepsTheShownSongAndItsExportPaths)
 {
     ASSERT_TRUE(document.OnOpenDocument(Song("first.cho", "[Am]la\r\n")));
-
     QString error;
     EXPECT_FALSE(document.OnOpenDocument(home.path() + "/missing.cho", &error));
     EXPECT_TRUE(error.startsWith(home.path() + "/missing.cho: ")) << error.toStdString();
-
-    const QString accentsOnly = Song("accents.cho", "\xc3\xa9\xc3\xa8");
-    EXPECT_FALSE(document.OnOpenDocument(accentsOnly, &error));
-    EXPECT_EQ(error, accentsOnly + ": Failed to open document.");
-
     EXPECT_EQ(document.m_strSong, "[Am]la\r\n");
     EXPECT_EQ(document.m_nChords, 1);
+    EXPECT_EQ(document.m_strBmpPath, home.path() + "/first.bmp");
+    EXPECT_EQ(document.m_strPdfPath, home.path() + "/first.pdf");
     EXPECT_EQ(document.GetTitle(), "first.cho");
 }
 
-TEST_F(CantorelDocTest, EmptyFileOpensWithoutReading)
+// No sheet of one song may be saved under another song's names.
+TEST_F(CantorelDocTest, AFailedReadLeavesNoSongAndNoExportPaths)
+{
+    ASSERT_TRUE(document.OnOpenDocument(Song("first.cho", "[Am]la\r\n")));
+    // A byte-order mark alone leaves no text once read.
+    const QString bomOnly = Song("bom.cho", "\xef\xbb\xbf");
+    QString error;
+    EXPECT_FALSE(document.OnOpenDocument(bomOnly, &error));
+    EXPECT_EQ(error, bomOnly + ": Failed to open document.");
+    EXPECT_TRUE(document.m_strSong.isEmpty());
+    EXPECT_EQ(document.m_nChords, 0);
+    EXPECT_TRUE(document.m_strBmpPath.isEmpty());
+    EXPECT_TRUE(document.m_strPdfPath.isEmpty());
+}
+
+TEST_F(CantorelDocTest, AnEmptyFileIsAnEmptySong)
 {
     ASSERT_TRUE(document.OnOpenDocument(Song("first.cho", "[Am]la\r\n")));
     const QString empty = Song("empty.cho", "");
     ASSERT_TRUE(document.OnOpenDocument(empty));
-    EXPECT_EQ(document.m_strSong, "[Am]la\r\n");
-    EXPECT_EQ(document.m_nFontHeight, -400);
-    EXPECT_EQ(document.m_nChords, 1);
+    EXPECT_TRUE(document.m_strSong.isEmpty());
+    EXPECT_EQ(document.m_nChords, 0);
     EXPECT_EQ(document.m_strBmpPath, home.path() + "/empty.bmp");
     EXPECT_EQ(document.GetTitle(), "empty.cho");
 }
@@ -115,11 +126,31 @@ TEST_F(CantorelDocTest, RereadingPicksUpLibraryChanges)
     EXPECT_EQ(document.m_nFontHeight, -400);
 }
 
+TEST_F(CantorelDocTest, AccentedChordNamesMatchWhateverTheEncoding)
+{
+    WriteFile(ChordLibraryPath(), "[R\xc3\xa9],1,x00232\r\n[Am],1,002210\r\n[Fa],1,133211\r\n");
+    const QByteArray songs[] = {"[R\xc3\xa9]la [Am]", "\xef\xbb\xbf[R\xc3\xa9]la [Am]", "[R\xe9]la [Am]"};
+    for (const QByteArray &song : songs) {
+        SCOPED_TRACE(song.toStdString());
+        ASSERT_TRUE(document.OnOpenDocument(Song("song.cho", song)));
+        EXPECT_EQ(document.m_strSong, QStringLiteral("[Ré]la [Am]\r\n"));
+        ASSERT_EQ(document.m_nChords, 2);
+        EXPECT_EQ(document.m_strChords[0], QStringLiteral("[Ré],1,x00232"));
+    }
+    // A library in Windows-1252 matches as well.
+    WriteFile(ChordLibraryPath(), "[R\xe9],1,x00232\r\n");
+    ASSERT_TRUE(document.OnOpenDocument(Song("song.cho", "[R\xc3\xa9]la")));
+    ASSERT_EQ(document.m_nChords, 1);
+    EXPECT_EQ(document.m_strChords[0], QStringLiteral("[Ré],1,x00232"));
+}
+
 TEST_F(CantorelDocTest, AnnouncesEachRead)
 {
     int reads = 0;
     QObject::connect(&document, &CCantorelDoc::songRead, [&reads] { ++reads; });
     document.OnOpenDocument(Song("song.cho", "la\r\n"));
     document.OnOpenDocument(Song("empty.cho", ""));
-    EXPECT_EQ(reads, 1);
+    document.OnOpenDocument(Song("bom.cho", "\xef\xbb\xbf"));
+    document.OnOpenDocument(home.path() + "/missing.cho");
+    EXPECT_EQ(reads, 3);
 }
