@@ -99,6 +99,7 @@ TEST_F(SheetPrintTest, ThePrintJobIsNamedAfterTheSongsTitleOrElseItsFile)
         QString jobName;
     } cases[] = {
         {"{t: Print me }\n[Am]la\n", "Print me"},
+        {"{subtitle: by us}\n{title:Print me}\n[Am]la\n", "Print me"},
         {"[Am]la\n", "song.cho"},
     };
     for (const auto &c : cases) {
