@@ -61,7 +61,7 @@ QList<QRectF> WordBoxes(const QString &pdfPath, const QString &word)
     return found;
 }
 
-// The sheet is drawn as vectors where the design put its screen capture: at
+// The sheet is drawn as vectors where a screen capture used to stand: at
 // the page's printable corner, one screen pixel of 96 per inch to 0.75 points.
 TEST_F(SheetPrintTest, PrintsOnePageWithTheSheetAsTextAtItsOnScreenSize)
 {
