@@ -37,6 +37,9 @@ public:
     // in the columns of m_sheetLayout, chord names in teal above the lyrics; a
     // title line also sets m_strTitle.
     void DrawSong(Canvas &canvas);
+    // The title that drawing the song records, found without showing it and
+    // without touching m_strTitle: that of its last title line, or empty.
+    QString SongTitle() const;
 
     // Chooses m_nFontHeight and m_sheetLayout so that the song reads on one
     // page in m_rcText, measuring with the fonts of `metrics` (nothing to choose

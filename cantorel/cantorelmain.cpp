@@ -41,11 +41,15 @@ int CantorelMain(int argc, char *argv[])
                                          QStringLiteral("Print the sheet of SONG on the default printer."));
     const QCommandLineOption chordsOption(QStringLiteral("chords"),
                                           QStringLiteral("Print the chord slots of SONG, one library line each."));
-    parser.addOptions({exportOption, printOption, chordsOption});
+    const QCommandLineOption bookOption(QStringLiteral("book"),
+                                        QStringLiteral("Write a vector songbook OUT.pdf with one page for each SONG."),
+                                        QStringLiteral("OUT.pdf"));
+    parser.addOptions({exportOption, printOption, chordsOption, bookOption});
     parser.addPositionalArgument(QStringLiteral("SONG"), QStringLiteral("The song file(s)."), QStringLiteral("[SONG...]"));
     const bool parsed = parser.parse(ArgumentsOf(argc, argv));
 
-    const int commandCount = parser.isSet(exportOption) + parser.isSet(printOption) + parser.isSet(chordsOption);
+    const int commandCount = parser.isSet(exportOption) + parser.isSet(printOption) + parser.isSet(chordsOption)
+                             + parser.isSet(bookOption);
     // The commands show no window, and without a display there is none to show
     // on: the offscreen platform draws the same sheet at the same size.
     if (commandCount > 0)
@@ -68,9 +72,9 @@ int CantorelMain(int argc, char *argv[])
         out << "cantorel " CANTOREL_VERSION << Qt::endl;
         return 0;
     }
-    // --export takes one song or more, --print and --chords one, the window none or one.
+    // --export and --book take one song or more, --print and --chords one, the window none or one.
     const QStringList songs = parser.positionalArguments();
-    const bool songsFit = parser.isSet(exportOption) ? !songs.isEmpty()
+    const bool songsFit = parser.isSet(exportOption) || parser.isSet(bookOption) ? !songs.isEmpty()
                           : commandCount == 1        ? songs.size() == 1
                                                      : songs.size() <= 1;
     if (!parsed || commandCount > 1 || !songsFit) {
@@ -86,6 +90,8 @@ int CantorelMain(int argc, char *argv[])
         return RunPrintCommand(songs.first(), err);
     if (parser.isSet(exportOption))
         return RunExportCommand(songs, out, err);
+    if (parser.isSet(bookOption))
+        return RunBookCommand(parser.value(bookOption), songs, out, err);
 
     CCantorelApp program;
     if (!program.InitInstance(songs.value(0)))

@@ -3,8 +3,12 @@
 #include "canvas.h"
 #include "directive.h"
 #include "measuringcanvas.h"
+#include "qpaintercanvas.h"
 #include "sheetlayout.h"
 #include "songmeasure.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -530,4 +534,18 @@ SongMeasure MeasureSong(Canvas &metrics, const QString &song, const Rect &area, 
     layout.DrawOverflowMark();
     measure.overflowMarkHeight = canvas.TakeExtent().value_or(Rect{}).height();
     return measure;
+}
+
+QString CCantorelDoc::SongTitle() const
+{
+    // The title is what laying the song out records, so the song is laid out
+    // once on a surface too small to show anything.
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    QPainterCanvas canvas(painter);
+    QString title;
+    SongLayout layout(canvas, m_rcText, m_nFontHeight, title);
+    for (qsizetype start = 0, end; (end = m_strSong.indexOf(u'\n', start)) >= 0; start = end + 1)
+        layout.DrawLine(m_strSong.mid(start, end - start));
+    return title;
 }
