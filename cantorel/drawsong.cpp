@@ -144,8 +144,10 @@ public:
         if (directive && !IsMarkerForm(*directive) && RoleOf(*directive) != DirectiveRole::Unknown)
             return LineKind::Other;
         const QString text = line + QLatin1String("  ");
-        if (text.contains(QLatin1String("{t")) || text.contains(QLatin1String("{s")) || text.contains(QLatin1String("{c")))
-            return LineKind::Other;
+        for (const char *marker : {"{t", "{s", "{c"}) {
+            if (text.contains(QLatin1String(marker)))
+                return LineKind::Other;
+        }
         return text.contains(u'[') || HasLyrics(text) ? LineKind::Lyrics : LineKind::Blank;
     }
 

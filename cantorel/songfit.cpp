@@ -3,9 +3,8 @@
 #include "songmeasure.h"
 #include "songtext.h"
 
-#include <QtGlobal>
-
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <utility>
@@ -16,26 +15,30 @@ namespace {
 constexpr int kSmallestReadableSize = 8;
 constexpr int kLargestFittedSize = 16;
 
-// Whether `box` lies within the left and right edges of `room` and ends above its bottom.
+// Whether `box` lies between the left and right edges of `room`.
+bool BetweenSides(const Rect &box, const Rect &room)
+{
+    return box.left >= room.left && box.right <= room.right;
+}
+
+// Whether `box` lies between the sides of `room` and ends above its bottom.
 bool Inside(const Rect &box, const Rect &room)
 {
-    return box.left >= room.left && box.right <= room.right && box.bottom <= room.bottom;
+    return BetweenSides(box, room) && box.bottom <= room.bottom;
 }
 
 // Whether every line lies inside `area`, as one column.
 bool FitsOneColumn(const SongMeasure &measure, const Rect &area)
 {
-    return measure.unmeasuredTextLines == 0 && std::all_of(measure.lines.begin(), measure.lines.end(), [&](const MeasuredLine &line) {
-        return !line.extent || Inside(*line.extent, area);
-    });
+    const auto inside = [&](const MeasuredLine &line) { return !line.extent || Inside(*line.extent, area); };
+    return measure.unmeasuredTextLines == 0 && std::all_of(measure.lines.begin(), measure.lines.end(), inside);
 }
 
 // Whether every line ends above the bottom of `area`, whatever its width.
 bool FitsOneColumnHeight(const SongMeasure &measure, const Rect &area)
 {
-    return measure.unmeasuredTextLines == 0 && std::all_of(measure.lines.begin(), measure.lines.end(), [&](const MeasuredLine &line) {
-        return !line.extent || line.extent->bottom <= area.bottom;
-    });
+    const auto above = [&](const MeasuredLine &line) { return !line.extent || line.extent->bottom <= area.bottom; };
+    return measure.unmeasuredTextLines == 0 && std::all_of(measure.lines.begin(), measure.lines.end(), above);
 }
 
 // Ends `layout` at the last line from `first` on that fits, with the "…"
@@ -58,10 +61,9 @@ void EndWhereTheRoomEnds(SheetLayout &layout, const SongMeasure &measure, int fi
             break;
         shown = i + 1;
     }
-    layout.hiddenLines = measure.unmeasuredTextLines
-                         + static_cast<int>(std::count_if(lines.begin() + shown, lines.end(), [](const MeasuredLine &line) {
-                               return line.extent.has_value();
-                           }));
+    const auto drawsSomething = [](const MeasuredLine &line) { return line.extent.has_value(); };
+    const auto notShownDrawn = std::count_if(lines.begin() + shown, lines.end(), drawsSomething);
+    layout.hiddenLines = measure.unmeasuredTextLines + static_cast<int>(notShownDrawn);
     layout.firstHidden = layout.hiddenLines > 0 ? shown : -1;
 }
 
@@ -93,7 +95,7 @@ public:
             m_bottomBefore[i + 1] = m_bottomBefore[i];
             if (const auto &extent = m_lines[i].extent) {
                 m_bottomBefore[i + 1] = std::max(m_bottomBefore[i + 1], extent->bottom);
-                m_widthsFit = m_widthsFit && Inside(Rect{extent->left, extent->top, extent->right, column.bottom}, column);
+                m_widthsFit = m_widthsFit && BetweenSides(*extent, column);
             }
         }
         m_bottomFrom.assign(count + 1, 0);
@@ -144,8 +146,8 @@ public:
                 columnBreak = k;
         }
         SheetLayout layout = Layout(columnBreak);
-        if (columnBreak < LineCount())
-            EndWhereTheRoomEnds(layout, m_measure, columnBreak, m_bodyTop - m_lines[columnBreak].top, m_area.bottom);
+        const int shift = columnBreak < LineCount() ? m_bodyTop - m_lines[columnBreak].top : 0;
+        EndWhereTheRoomEnds(layout, m_measure, columnBreak, shift, m_area.bottom);
         return layout;
     }
 
@@ -180,7 +182,6 @@ private:
     std::vector<int> m_bottomBefore; // [k]: the lowest bottom of the lyric lines before line k
     std::vector<int> m_bottomFrom;   // [k]: the lowest bottom of line k and the lines after it
 };
-
 
 // The song measured at each height it is tried with, measured once.
 class Measurements {
