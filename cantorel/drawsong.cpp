@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -503,9 +504,13 @@ void CCantorelDoc::DrawSong(Canvas &canvas)
 
 SongMeasure MeasureSong(Canvas &metrics, const QString &song, const Rect &area, int fontHeight, int columns)
 {
+    // The song goes down an area without a bottom, so that every line is
+    // measured where it would stand, however far down that is.
+    Rect bottomless = area;
+    bottomless.bottom = std::numeric_limits<int>::max() / 2;
     MeasuringCanvas canvas(metrics);
     QString title;
-    SongLayout layout(canvas, area, fontHeight, title);
+    SongLayout layout(canvas, bottomless, fontHeight, title);
     // No line that starts below this can show, in one column or in the
     // second of two; the rest of the song is only counted.
     const int lowestShown = area.top + columns * area.height();
@@ -521,7 +526,7 @@ SongMeasure MeasureSong(Canvas &metrics, const QString &song, const Rect &area, 
         if (measure.bodyStart < 0 && kind == LineKind::Lyrics) {
             measure.bodyStart = index;
             if (columns == 2)
-                layout.MoveToColumn(LeftColumn(area, layout.Y()));
+                layout.MoveToColumn(LeftColumn(bottomless, layout.Y()));
         }
         MeasuredLine measured;
         measured.top = layout.Y();
