@@ -44,6 +44,8 @@ bool CCantorelApp::InitInstance(const QString &songPath)
     m_pMainWnd = std::make_unique<CMainFrame>(m_pView);
     m_pMainWnd->SetRecentFiles(m_recentFiles);
     connect(m_pMainWnd.get(), &CMainFrame::commandTriggered, this, &CCantorelApp::OnCommand);
+    connect(&m_document, &CCantorelDoc::songLaidOut, this,
+            [this] { m_pMainWnd->SetHiddenLines(m_document.m_sheetLayout.hiddenLines); });
 
     if (songPath.isEmpty())
         OnFileNew();
@@ -64,6 +66,7 @@ void CCantorelApp::OnCommand(int id)
     case ID_APP_EXIT: m_pMainWnd->close(); break;
     case ID_REFRESH: m_pView->OnRefresh(); UpdateFrameTitle(); break;
     case ID_SAVE_TO_FILES: m_pView->SaveSheetBitmap(); break;
+    case ID_EXPORT_VECTOR_PDF: m_pView->OnExportVectorPdf(); break;
     case ID_FILE_PRINT: m_pView->OnFilePrint(GetPrinter()); break;
     case ID_FILE_PRINT_PREVIEW: m_pView->OnFilePrintPreview(GetPrinter()); break;
     case ID_FONT_LARGER: m_pView->OnFontLarger(); break;
@@ -165,9 +168,8 @@ void CCantorelApp::OnOpenRecentFile(int index)
 
 void CCantorelApp::UpdateFrameTitle()
 {
-    const int steps = m_document.GetTransposition().Steps();
-    const QString transposition = steps == 0 ? QString() : QStringLiteral(" (%1%2)").arg(steps > 0 ? "+" : "").arg(steps);
-    m_pMainWnd->SetDocumentTitle(m_document.GetTitle() + transposition);
+    m_pMainWnd->SetDocumentTitle(m_document.GetTitle());
+    m_pMainWnd->SetTransposition(m_document.GetTransposition().Steps());
 }
 
 void CCantorelApp::AddToRecentFileList(const QString &path)
@@ -184,7 +186,7 @@ void CCantorelApp::AddToRecentFileList(const QString &path)
 QPrinter &CCantorelApp::GetPrinter()
 {
     if (!m_printer)
-        m_printer = std::make_unique<QPrinter>();
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_printer;
 }
 

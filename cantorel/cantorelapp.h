@@ -44,7 +44,7 @@ private:
     void LoadSettings();
     void SaveSettings() const;
     void AddToRecentFileList(const QString &path);
-    // The frame's title: the document's, and the transposition when there is one.
+    // Tells the frame the document's title and the transposition it is shown in.
     void UpdateFrameTitle();
     void OnOpenRecentFile(int index);
     QPrinter &GetPrinter();

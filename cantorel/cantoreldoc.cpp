@@ -3,6 +3,7 @@
 #include "chordlibrary.h"
 #include "defaultchordlist.h"
 #include "songchords.h"
+#include "songfit.h"
 #include "songkey.h"
 #include "songtext.h"
 
@@ -65,6 +66,7 @@ bool CCantorelDoc::Serialize(QIODevice &archive)
     }
     m_strSong = song;
     m_nFontHeight = SongFontHeight(m_strSong);
+    m_sheetLayout = SheetLayout{};
     LoadChordLibrary(m_strSong);
     emit songRead();
     return true;
@@ -74,6 +76,7 @@ void CCantorelDoc::ClearSong()
 {
     m_strSong.clear();
     m_nChords = 0;
+    m_sheetLayout = SheetLayout{};
     emit songRead();
 }
 
@@ -103,6 +106,30 @@ void CCantorelDoc::SetTransposeSteps(int steps)
     m_nTransposeSteps = NormalisedSteps(steps);
     if (!m_strSong.isEmpty())
         LoadChordLibrary(m_strSong);
+}
+
+bool CCantorelDoc::HasSongAndArea() const
+{
+    return !m_strSong.isEmpty() && m_rcText.width() > 0 && m_rcText.height() > 0;
+}
+
+void CCantorelDoc::FitSong(Canvas &metrics)
+{
+    if (HasSongAndArea()) {
+        const SongFit fit = ::FitSong(metrics, m_strSong, m_rcText, GetTransposition());
+        m_nFontHeight = fit.fontHeight;
+        m_sheetLayout = fit.layout;
+    }
+    emit songLaidOut();
+}
+
+void CCantorelDoc::LayOutSong(Canvas &metrics)
+{
+    if (!HasSongAndArea())
+        return;
+    m_sheetLayout = LayOutSongAtHeight(metrics, m_strSong, m_rcText, m_nFontHeight, m_sheetLayout.columns,
+                                       GetTransposition());
+    emit songLaidOut();
 }
 
 QString CCantorelDoc::GetTitle() const

@@ -46,11 +46,15 @@ int CantorelMain(int argc, char *argv[])
         QStringLiteral("transpose"),
         QStringLiteral("Show the songs transposed by N semitones (-11 to 11), added to their own {transpose:}."),
         QStringLiteral("N"));
-    parser.addOptions({exportOption, printOption, chordsOption, transposeOption});
+    const QCommandLineOption bookOption(QStringLiteral("book"),
+                                        QStringLiteral("Write a vector songbook OUT.pdf with one page for each SONG."),
+                                        QStringLiteral("OUT.pdf"));
+    parser.addOptions({exportOption, printOption, chordsOption, bookOption, transposeOption});
     parser.addPositionalArgument(QStringLiteral("SONG"), QStringLiteral("The song file(s)."), QStringLiteral("[SONG...]"));
     const bool parsed = parser.parse(ArgumentsOf(argc, argv));
 
-    const int commandCount = parser.isSet(exportOption) + parser.isSet(printOption) + parser.isSet(chordsOption);
+    const int commandCount = parser.isSet(exportOption) + parser.isSet(printOption) + parser.isSet(chordsOption)
+                             + parser.isSet(bookOption);
     // The commands show no window, and without a display there is none to show
     // on: the offscreen platform draws the same sheet at the same size.
     if (commandCount > 0)
@@ -73,9 +77,9 @@ int CantorelMain(int argc, char *argv[])
         out << "cantorel " CANTOREL_VERSION << Qt::endl;
         return 0;
     }
-    // --export takes one song or more, --print and --chords one, the window none or one.
+    // --export and --book take one song or more, --print and --chords one, the window none or one.
     const QStringList songs = parser.positionalArguments();
-    const bool songsFit = parser.isSet(exportOption) ? !songs.isEmpty()
+    const bool songsFit = parser.isSet(exportOption) || parser.isSet(bookOption) ? !songs.isEmpty()
                           : commandCount == 1        ? songs.size() == 1
                                                      : songs.size() <= 1;
     bool stepsRead = true;
@@ -97,6 +101,8 @@ int CantorelMain(int argc, char *argv[])
         return RunPrintCommand(songs.first(), transposeSteps, err);
     if (parser.isSet(exportOption))
         return RunExportCommand(songs, transposeSteps, out, err);
+    if (parser.isSet(bookOption))
+        return RunBookCommand(parser.value(bookOption), songs, transposeSteps, out, err);
 
     CCantorelApp program;
     program.GetDocument().m_nTransposeSteps = transposeSteps;

@@ -1,6 +1,7 @@
 #include "mainframe.h"
 
 #include "resourceids.h"
+#include "sheetlayout.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -30,6 +31,7 @@ const Menu128Row kMenu128[] = {
     {Row::Item, ID_FILE_OPEN, "&Open...\tCtrl+O", "Ctrl+O"},
     {Row::Item, ID_REFRESH, "Re&fresh", ""},
     {Row::Item, ID_SAVE_TO_FILES, "&Save to bmp and pdf files", ""},
+    {Row::Item, ID_EXPORT_VECTOR_PDF, "Export Vector PDF...", ""},
     {Row::Separator, 0, "", ""},
     {Row::Item, ID_FILE_PRINT, "&Print...\tCtrl+P", "Ctrl+P"},
     {Row::Item, ID_FILE_PRINT_PREVIEW, "Print Pre&view", ""},
@@ -95,7 +97,30 @@ QPoint CMainFrame::FramePosition(int screenWidth)
 
 void CMainFrame::SetDocumentTitle(const QString &documentTitle)
 {
-    setWindowTitle(QStringLiteral("Guitar Cantorel - ") + documentTitle);
+    m_documentTitle = documentTitle;
+    UpdateWindowTitle();
+}
+
+void CMainFrame::SetTransposition(int steps)
+{
+    m_transposeSteps = steps;
+    UpdateWindowTitle();
+}
+
+void CMainFrame::SetHiddenLines(int hiddenLines)
+{
+    m_hiddenLines = hiddenLines;
+    UpdateWindowTitle();
+}
+
+void CMainFrame::UpdateWindowTitle()
+{
+    QString title = QStringLiteral("Guitar Cantorel - ") + m_documentTitle;
+    if (m_transposeSteps != 0)
+        title += QStringLiteral(" (%1%2)").arg(m_transposeSteps > 0 ? "+" : "").arg(m_transposeSteps);
+    if (m_hiddenLines > 0)
+        title += QStringLiteral(": ") + OverflowReport(m_hiddenLines);
+    setWindowTitle(title);
 }
 
 void CMainFrame::SetRecentFiles(const QStringList &paths)

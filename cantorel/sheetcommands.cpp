@@ -2,9 +2,13 @@
 
 #include "cantoreldoc.h"
 #include "cantorelview.h"
+#include "sheetlayout.h"
+#include "vectorsheetpdf.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 
+#include <algorithm>
 #include <memory>
 
 #ifdef __GLIBC__
@@ -26,6 +30,13 @@ void KeepFreedMemoryForReuse()
 #endif
 }
 
+// A sheet that cannot show its whole song is still written; the user is told.
+void ReportHiddenLines(const CCantorelDoc &document, const QString &songPath, QTextStream &err)
+{
+    if (document.m_sheetLayout.hiddenLines > 0)
+        err << songPath << ": " << OverflowReport(document.m_sheetLayout.hiddenLines) << Qt::endl;
+}
+
 // Writes the sheet's two files at once, as the window's Save does five seconds apart.
 bool ExportSheet(CCantorelView &view, QTextStream &out, QTextStream &err)
 {
@@ -43,6 +54,16 @@ bool ExportSheet(CCantorelView &view, QTextStream &out, QTextStream &err)
     }
     out << view.GetDocument()->m_strPdfPath << Qt::endl;
     return true;
+}
+
+// A book named like a song is most likely a song typed where the book's name
+// belongs; writing it would destroy that song.
+bool MayWriteBook(const QString &bookPath, const QStringList &songPaths)
+{
+    const QFileInfo book(bookPath);
+    const auto isBook = [&](const QString &songPath) { return QFileInfo(songPath) == book; };
+    return bookPath.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
+           && !(book.exists() && std::any_of(songPaths.begin(), songPaths.end(), isBook));
 }
 
 } // namespace
@@ -69,9 +90,59 @@ int RunExportCommand(const QStringList &songPaths, int transposeSteps, QTextStre
         view.SetDocument(songDocument.get());
         document = std::move(songDocument);
         view.OnInitialUpdate();
+        ReportHiddenLines(*document, songPath, err);
         allExported = ExportSheet(view, out, err) && allExported;
     }
     return allExported ? 0 : 1;
+}
+
+int RunBookCommand(const QString &bookPath, const QStringList &songPaths, int transposeSteps, QTextStream &out,
+                   QTextStream &err)
+{
+    if (!MayWriteBook(bookPath, songPaths)) {
+        err << "cantorel: " << bookPath << ": not written, since a songbook is a file named *.pdf that is none of its songs"
+            << Qt::endl;
+        return 1;
+    }
+
+    // As for the export, each song gets a fresh document in the one laid-out view.
+    auto document = std::make_unique<CCantorelDoc>();
+    CCantorelView view(document.get());
+    view.OnInitialUpdate();
+    std::unique_ptr<CVectorSheetPdf> book;
+    bool allRead = true;
+    QString errorMessage;
+    for (const QString &songPath : songPaths) {
+        auto songDocument = std::make_unique<CCantorelDoc>();
+        songDocument->m_nTransposeSteps = transposeSteps;
+        if (!songDocument->OnOpenDocument(songPath, &errorMessage)) {
+            err << "cantorel: " << errorMessage << Qt::endl;
+            allRead = false;
+            continue;
+        }
+        if (!book) {
+            const QString title = songPaths.size() == 1 ? songDocument->SongTitle().trimmed() : QStringLiteral("Songbook");
+            book = std::make_unique<CVectorSheetPdf>(bookPath, title);
+        }
+        view.SetDocument(songDocument.get());
+        document = std::move(songDocument);
+        view.OnInitialUpdate();
+        ReportHiddenLines(*document, songPath, err);
+        if (!book->AddSheet(view, &errorMessage)) {
+            err << "cantorel: " << errorMessage << Qt::endl;
+            return 1;
+        }
+        out << songPath << Qt::endl;
+    }
+    if (!book) {
+        err << "cantorel: " << bookPath << ": not written, since none of its songs could be read" << Qt::endl;
+        return 1;
+    }
+    if (!book->Commit(&errorMessage)) {
+        err << "cantorel: " << errorMessage << Qt::endl;
+        return 1;
+    }
+    return allRead ? 0 : 1;
 }
 
 int RunPrintCommand(const QString &songPath, int transposeSteps, QTextStream &err)
@@ -86,7 +157,8 @@ int RunPrintCommand(const QString &songPath, int transposeSteps, QTextStream &er
         return 1;
     }
     view.OnInitialUpdate();
-    QPrinter printer;
+    ReportHiddenLines(document, songPath, err);
+    QPrinter printer(QPrinter::HighResolution);
     if (!printer.isValid()) {
         err << "cantorel: Could not start print job: there is no default printer." << Qt::endl;
         return 1;

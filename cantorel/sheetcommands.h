@@ -10,6 +10,14 @@
 // `transposeSteps` more than its own. Needs a QApplication.
 int RunExportCommand(const QStringList &songPaths, int transposeSteps, QTextStream &out, QTextStream &err);
 
+// `cantorel --book OUT.pdf SONG...`: a vector PDF with one page per song, in
+// the order given; each song that goes in is named on `out`, each that cannot
+// be read on `err` and left out. Returns the exit code: non-zero when anything
+// failed. Each song is shown transposed by `transposeSteps` more than its own.
+// Needs a QApplication.
+int RunBookCommand(const QString &bookPath, const QStringList &songPaths, int transposeSteps, QTextStream &out,
+                   QTextStream &err);
+
 // `cantorel --print SONG`: prints the sheet, transposed by `transposeSteps`
 // more than the song's own, on the default printer. Returns the exit code.
 // Needs a QApplication.

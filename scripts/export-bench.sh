@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Times `cantorel --export` as a whole process, from start to both files
-# written: the example song alone, and 100 songs in one call. Prints the
-# median wall time of several runs and the peak memory (maximum resident set).
+# written, and `cantorel --book` from start to the songbook written: the
+# example song alone, a song of 64 lines (which must be fitted to the page),
+# and 100 songs in one call. Prints the median wall time of several runs, the
+# peak memory (maximum resident set) and the songbooks' sizes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cantorel="$PWD/build/bin/cantorel"
@@ -12,6 +14,7 @@ trap 'rm -rf "$work"' EXIT
 export HOME="$work/home"   # a library of its own, created by the first run
 mkdir -p "$HOME" "$work/songs"
 cp examples/lantern-road.cho "$work/song.cho"
+for _ in 1 2 3; do cat examples/lantern-road.cho; done | head -n 64 > "$work/song64.cho"
 for i in $(seq -w 1 100); do cp examples/lantern-road.cho "$work/songs/song$i.cho"; done
 "$cantorel" --export "$work/song.cho" >/dev/null 2>&1 # warm the caches
 
@@ -36,5 +39,19 @@ peak_mb() {
 
 echo "one song:  $(median_ms 21 "$cantorel" --export "$work/song.cho") ms," \
      "peak $(peak_mb "$cantorel" --export "$work/song.cho") MB"
+echo "64 lines:  $(median_ms 21 "$cantorel" --export "$work/song64.cho") ms," \
+     "peak $(peak_mb "$cantorel" --export "$work/song64.cho") MB"
 echo "100 songs: $(median_ms 5 "$cantorel" --export "$work"/songs/*.cho) ms," \
      "peak $(peak_mb "$cantorel" --export "$work"/songs/*.cho) MB"
+
+# kb FILE: the file's size in KB.
+kb() {
+  awk '{ printf "%.1f", $1 / 1024 }' <<<"$(stat -c %s "$1")"
+}
+
+echo "book, one song:  $(median_ms 21 "$cantorel" --book "$work/song-book.pdf" "$work/song.cho") ms," \
+     "peak $(peak_mb "$cantorel" --book "$work/song-book.pdf" "$work/song.cho") MB," \
+     "file $(kb "$work/song-book.pdf") KB"
+echo "book, 100 songs: $(median_ms 5 "$cantorel" --book "$work/book.pdf" "$work"/songs/*.cho) ms," \
+     "peak $(peak_mb "$cantorel" --book "$work/book.pdf" "$work"/songs/*.cho) MB," \
+     "file $(kb "$work/book.pdf") KB"

@@ -352,3 +352,32 @@ TEST_F(CantorelAppTest, TransposingCountsUpToElevenThenStartsAgain)
     EXPECT_EQ(app.GetMainWnd()->windowTitle(), "Guitar Cantorel - round.cho");
     EXPECT_EQ(NameBoxText(0), "C\n       o  o");
 }
+
+TEST_F(CantorelAppTest, TheTitleSaysWhenTheSheetLeavesLinesOut)
+{
+    QByteArray text = "{t:Long}\n";
+    for (int i = 0; i < 150; ++i)
+        text += "[Am]Down by the [F]river the [C]water runs [G]slow,\n";
+    ASSERT_TRUE(app.InitInstance(Song("long.cho", text)));
+    const int hiddenLines = app.GetDocument().m_sheetLayout.hiddenLines;
+    ASSERT_GT(hiddenLines, 0);
+    EXPECT_EQ(app.GetMainWnd()->windowTitle(),
+              QString("Guitar Cantorel - long.cho: too long for one page; %1 lines not shown").arg(hiddenLines));
+
+    // Smaller until the whole song shows; the title follows.
+    app.OnCommand(ID_FONT_SMALLER);
+    app.OnCommand(ID_FONT_SMALLER);
+    EXPECT_EQ(app.GetDocument().m_sheetLayout.hiddenLines, 0);
+    EXPECT_EQ(app.GetMainWnd()->windowTitle(), "Guitar Cantorel - long.cho");
+
+    // Transposing fits the song anew, as reading it does, so the size chosen
+    // with Smaller gives way; the key comes before the report.
+    app.OnCommand(ID_TRANSPOSE_UP);
+    const int hiddenTransposed = app.GetDocument().m_sheetLayout.hiddenLines;
+    ASSERT_GT(hiddenTransposed, 0);
+    EXPECT_EQ(app.GetMainWnd()->windowTitle(),
+              QString("Guitar Cantorel - long.cho (+1): too long for one page; %1 lines not shown").arg(hiddenTransposed));
+    app.OnCommand(ID_ORIGINAL_KEY);
+    EXPECT_EQ(app.GetMainWnd()->windowTitle(),
+              QString("Guitar Cantorel - long.cho: too long for one page; %1 lines not shown").arg(hiddenLines));
+}

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -155,6 +154,7 @@ TEST_F(CantorelViewTest, LargerAndSmallerChangeTheFontHeightWithoutBound)
 TEST_F(CantorelViewTest, RefreshReadsTheSongAndTheLibraryAgain)
 {
     Open("[A]la [D]li\n");
+    const int fittedHeight = document.m_nFontHeight;
     view.OnFontLarger();
     WriteLibrary("[D],5,x00232\r\n[A],1,x02220\r\n");
 
@@ -162,7 +162,7 @@ TEST_F(CantorelViewTest, RefreshReadsTheSongAndTheLibraryAgain)
     ASSERT_EQ(document.m_nChords, 2);
     EXPECT_EQ(document.m_strChords[0], "[D],5,x00232");
     EXPECT_EQ(document.m_strChords[1], "[A],1,x02220");
-    EXPECT_EQ(document.m_nFontHeight, -400);
+    EXPECT_EQ(document.m_nFontHeight, fittedHeight);
     EXPECT_EQ(NameBoxText(0), "D\nxoo       ");
     EXPECT_EQ(NameBoxText(1), "A\nxo       o");
 }
@@ -209,15 +209,16 @@ TEST_F(CantorelViewTest, HelpShowsThePageBesideTheProgram)
 TEST_F(CantorelViewTest, ANameBoxSelectionIsNeverCaptured)
 {
     Open("[A]la [D]li\n");
-    QPrinter printer;
-    SetModalAnswerer([](QDialog &) { return int(QDialog::Rejected); });
-    view.OnFilePrint(printer);
-    const QImage unselected = view.m_hPrintDib;
+    const auto capture = [this] {
+        EXPECT_TRUE(view.SaveSheetBitmap());
+        view.PdfTimer().stop();
+        return QImage(document.m_strBmpPath).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage unselected = capture();
 
     auto *box = static_cast<CNameBox *>(view.GetDlgItem(IDC_NAME_BOX_FIRST));
     box->selectAll();
-    view.OnFilePrint(printer);
-    EXPECT_EQ(view.m_hPrintDib, unselected);
+    EXPECT_EQ(capture(), unselected);
 
     box->selectAll();
     QFocusEvent focusOut(QEvent::FocusOut, Qt::MouseFocusReason);
