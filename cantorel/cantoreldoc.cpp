@@ -14,16 +14,24 @@ CCantorelDoc::CCantorelDoc(QObject *parent)
 
 bool CCantorelDoc::OnOpenDocument(const QString &path, QString *errorMessage)
 {
+    // The dot must be in the file name: one in a folder name ("x.d/song",
+    // "./song") would put the export files outside the song's folder.
     const qsizetype dot = path.lastIndexOf(u'.');
-    if (dot < 0) {
+    if (dot < path.lastIndexOf(u'/') + 1) {
         if (errorMessage)
-            *errorMessage = QStringLiteral("%1: the path has no \".\", so no export file names can be derived from it.").arg(path);
+            *errorMessage = QStringLiteral("%1: the file name has no \".\", so no export file names can be derived from it.").arg(path);
         return false;
     }
     const QString exportStem = path.left(dot + 1);
     m_strBmpPath = exportStem + QStringLiteral("bmp");
     m_strPdfPath = exportStem + QStringLiteral("pdf");
 
+    // Reading anything but a regular file (a FIFO) could wait forever.
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
+        if (errorMessage)
+            *errorMessage = QStringLiteral("%1: not a regular file").arg(path);
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (errorMessage)
@@ -59,7 +67,9 @@ bool CCantorelDoc::Serialize(QIODevice &archive)
 
 void CCantorelDoc::LoadChordLibrary(const QString &song)
 {
-    const QStringList chordSlots = CollectChordSlots(song, ReadSongLibraryLines(ChordLibraryPath(), DefaultChordList()));
+    m_strLibraryNotice.clear();
+    const QStringList chordSlots =
+        CollectChordSlots(song, ReadSongLibraryLines(ChordLibraryPath(), DefaultChordList(), &m_strLibraryNotice));
     m_nChords = static_cast<int>(chordSlots.size());
     for (int i = 0; i < m_nChords; ++i)
         m_strChords[i] = chordSlots[i];

@@ -45,6 +45,9 @@ public:
     Rect m_rcText;
     int m_nChords = 0;
     int m_nFontHeight = 0;
+    // Why the built-in chord list stood in for the library at the last read
+    // (no home folder, a library that cannot be read); empty otherwise.
+    QString m_strLibraryNotice;
 
 signals:
     // A song was read; the view repaints its song area at once.

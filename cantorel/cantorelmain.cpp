@@ -5,13 +5,100 @@
 #include "sheetcommands.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QFile>
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kNoDisplay = 2;
+
+const char kHelpText[] =
+    "Usage: cantorel [SONG]\n"
+    "       cantorel --export SONG...\n"
+    "       cantorel --chords SONG\n"
+    "       cantorel --print SONG\n"
+    "Guitar Cantorel: song sheets with chord diagrams.\n"
+    "Without an option, opens the window, with SONG when given.\n"
+    "\n"
+    "Options:\n"
+    "  --export SONG...  Write the BMP and PDF of each SONG beside it and print their paths.\n"
+    "                    Every argument after --export is a song, whatever it starts with.\n"
+    "  --chords SONG     Print the chord slots of SONG, one library line each.\n"
+    "  --print SONG      Print the sheet of SONG on the default printer.\n"
+    "  -h, --help        Show this help.\n"
+    "  -v, --version     Show the version.\n"
+    "  --                End the options: every later argument is a song.\n";
+
+enum class Command { Window, Export, Chords, Print, Help, Version };
+
+// What the command line asks for, or what is wrong with it.
+struct Request {
+    Command command = Command::Window;
+    QStringList songs;
+    QString usageError;
+};
+
+Request ParseArguments(const QStringList &arguments)
+{
+    Request request;
+    bool commandGiven = false;
+    const auto setCommand = [&](Command command) {
+        if (commandGiven)
+            request.usageError = QStringLiteral("only one of --export, --chords and --print can be given");
+        request.command = command;
+        commandGiven = true;
+    };
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size() && request.usageError.isEmpty(); ++i) {
+        const QString &argument = arguments[i];
+        if (optionsEnded || !argument.startsWith(u'-') || argument == u"-") {
+            request.songs.append(argument);
+        } else if (argument == u"--") {
+            optionsEnded = true;
+        } else if (argument == u"--help" || argument == u"-h") {
+            request.command = Command::Help;
+            return request;
+        } else if (argument == u"--version" || argument == u"-v") {
+            request.command = Command::Version;
+            return request;
+        } else if (argument == u"--export") {
+            setCommand(Command::Export);
+            optionsEnded = true;
+        } else if (argument == u"--chords") {
+            setCommand(Command::Chords);
+        } else if (argument == u"--print") {
+            setCommand(Command::Print);
+        } else {
+            request.usageError = QStringLiteral("unknown option %1").arg(argument);
+        }
+    }
+    if (!request.usageError.isEmpty())
+        return request;
+
+    const qsizetype songCount = request.songs.size();
+    switch (request.command) {
+    case Command::Export:
+        if (songCount == 0)
+            request.usageError = QStringLiteral("--export needs at least one song");
+        break;
+    case Command::Chords:
+    case Command::Print:
+        if (songCount != 1)
+            request.usageError = QStringLiteral("%1 takes exactly one song, not %2")
+                                     .arg(request.command == Command::Chords ? "--chords" : "--print")
+                                     .arg(songCount);
+        break;
+    default:
+        if (songCount > 1)
+            request.usageError = QStringLiteral("the window opens one song at most, not %1").arg(songCount);
+        break;
+    }
+    return request;
+}
 
 bool HasDisplay()
 {
@@ -26,70 +113,78 @@ QStringList ArgumentsOf(int argc, char *argv[])
     return arguments;
 }
 
+// Runs what the request asks for, all but the window; nothing for the window.
+int RunCommand(const Request &request, QTextStream &out, QTextStream &err)
+{
+    switch (request.command) {
+    case Command::Help: out << kHelpText; return 0;
+    case Command::Version: out << "cantorel " CANTOREL_VERSION "\n"; return 0;
+    case Command::Chords: return RunChordsCommand(request.songs.first(), out, err);
+    case Command::Print: return RunPrintCommand(request.songs.first(), err);
+    case Command::Export: return RunExportCommand(request.songs, out, err);
+    case Command::Window: break;
+    }
+    return 0;
+}
+
+// What was printed counts only once it has reached standard output: a failed
+// write or flush there (a full disk, /dev/full) fails the run.
+int ExitCodeAfterOutput(int exitCode, QTextStream &out, QTextStream &err)
+{
+    out.flush();
+    if (out.status() == QTextStream::Ok && std::fflush(stdout) == 0)
+        return exitCode;
+    const auto *device = qobject_cast<QFile *>(out.device());
+    const QString reason = device && device->error() != QFileDevice::NoError
+                               ? device->errorString()
+                               : QString::fromLocal8Bit(std::strerror(errno));
+    err << "cantorel: standard output: " << reason << Qt::endl;
+    return 1;
+}
+
 } // namespace
 
 int CantorelMain(int argc, char *argv[])
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Guitar Cantorel: song sheets with chord diagrams.\n"
-                                                    "Without an option, opens the window, with SONG when given."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption exportOption(QStringLiteral("export"),
-                                          QStringLiteral("Write the BMP and PDF of each SONG beside it and print their paths."));
-    const QCommandLineOption printOption(QStringLiteral("print"),
-                                         QStringLiteral("Print the sheet of SONG on the default printer."));
-    const QCommandLineOption chordsOption(QStringLiteral("chords"),
-                                          QStringLiteral("Print the chord slots of SONG, one library line each."));
-    parser.addOptions({exportOption, printOption, chordsOption});
-    parser.addPositionalArgument(QStringLiteral("SONG"), QStringLiteral("The song file(s)."), QStringLiteral("[SONG...]"));
-    const bool parsed = parser.parse(ArgumentsOf(argc, argv));
+    // A file-size limit then fails a write with its reason, which is reported
+    // and cleaned up, instead of ending the program in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
 
-    const int commandCount = parser.isSet(exportOption) + parser.isSet(printOption) + parser.isSet(chordsOption);
-    // The commands show no window, and without a display there is none to show
-    // on: the offscreen platform draws the same sheet at the same size.
-    if (commandCount > 0)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    else if (!HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const Request request = ParseArguments(ArgumentsOf(argc, argv));
+    if (!request.usageError.isEmpty()) {
+        err << "cantorel: " << request.usageError << "\n\n" << kHelpText << Qt::flush;
+        return kUsageError;
+    }
+    if (request.command == Command::Help || request.command == Command::Version)
+        return ExitCodeAfterOutput(RunCommand(request, out, err), out, err);
 
-    QApplication app(argc, argv);
+    if (request.command == Command::Window) {
+        if (!HasDisplay()) {
+            err << "cantorel: no display: use --export SONG to write the sheet files" << Qt::endl;
+            return kNoDisplay;
+        }
+    } else {
+        // The commands show no window: the offscreen platform draws the same
+        // sheet at the same size, with or without a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    // Qt sees no argument: every one has been read above, and a song named
+    // like one of Qt's options must stay a song.
+    int qtArgumentCount = 1;
+    QApplication app(qtArgumentCount, argv);
     QCoreApplication::setApplicationName(QStringLiteral("cantorel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CANTOREL_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Guitar Cantorel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("cantorel"));
 
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (parser.isSet(helpOption)) {
-        out << parser.helpText();
-        return 0;
-    }
-    if (parser.isSet(versionOption)) {
-        out << "cantorel " CANTOREL_VERSION << Qt::endl;
-        return 0;
-    }
-    // --export takes one song or more, --print and --chords one, the window none or one.
-    const QStringList songs = parser.positionalArguments();
-    const bool songsFit = parser.isSet(exportOption) ? !songs.isEmpty()
-                          : commandCount == 1        ? songs.size() == 1
-                                                     : songs.size() <= 1;
-    if (!parsed || commandCount > 1 || !songsFit) {
-        if (!parsed)
-            err << "cantorel: " << parser.errorText() << '\n';
-        err << parser.helpText();
-        return kUsageError;
-    }
-
-    if (parser.isSet(chordsOption))
-        return RunChordsCommand(songs.first(), out, err);
-    if (parser.isSet(printOption))
-        return RunPrintCommand(songs.first(), err);
-    if (parser.isSet(exportOption))
-        return RunExportCommand(songs, out, err);
+    if (request.command != Command::Window)
+        return ExitCodeAfterOutput(RunCommand(request, out, err), out, err);
 
     CCantorelApp program;
-    if (!program.InitInstance(songs.value(0)))
+    if (!program.InitInstance(request.songs.value(0)))
         return 1;
     return QApplication::exec();
 }

@@ -10,6 +10,8 @@ int RunChordsCommand(const QString &songPath, QTextStream &out, QTextStream &err
         err << "cantorel: " << errorMessage << Qt::endl;
         return 1;
     }
+    if (!document.m_strLibraryNotice.isEmpty())
+        err << "cantorel: " << document.m_strLibraryNotice << Qt::endl;
     for (int slot = 0; slot < document.m_nChords; ++slot)
         out << document.m_strChords[slot] << '\n';
     out.flush();

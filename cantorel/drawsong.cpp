@@ -87,6 +87,10 @@ public:
     {
     }
 
+    // Lines only go down the area: once a line starts at its bottom, no
+    // further line can be seen.
+    bool BelowArea() const { return m_y >= m_area.bottom; }
+
     void DrawTitle(const QString &text) { DrawCentred(text, m_titleFont); }
     void DrawSubtitle(const QString &text) { DrawCentred(text, m_subtitleFont); }
 
@@ -214,6 +218,13 @@ void CCantorelDoc::DrawSong(Canvas &canvas)
     for (qsizetype start = 0, end; (end = m_strSong.indexOf(u'\n', start)) >= 0; start = end + 1) {
         const QString line = m_strSong.mid(start, end - start) + QLatin1String("  ");
         const bool title = line.contains(QLatin1String("{t"));
+        // A long song is not drawn below the area, but a title line there
+        // still names the song.
+        if (layout.BelowArea()) {
+            if (title)
+                m_strTitle = TitleText(line);
+            continue;
+        }
         const bool subtitle = line.contains(QLatin1String("{s"));
         const bool comment = line.contains(QLatin1String("{c"));
         if (!title && !subtitle && !comment) {

@@ -4,6 +4,7 @@
 #include "cantorelview.h"
 
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <memory>
 
@@ -57,6 +58,7 @@ int RunExportCommand(const QStringList &songPaths, QTextStream &out, QTextStream
     view.OnInitialUpdate();
 
     bool allExported = true;
+    QString libraryNotice;
     for (const QString &songPath : songPaths) {
         auto songDocument = std::make_unique<CCantorelDoc>();
         QString errorMessage;
@@ -64,6 +66,12 @@ int RunExportCommand(const QStringList &songPaths, QTextStream &out, QTextStream
             err << "cantorel: " << errorMessage << Qt::endl;
             allExported = false;
             continue;
+        }
+        // Said once, not for every song.
+        if (songDocument->m_strLibraryNotice != libraryNotice) {
+            libraryNotice = songDocument->m_strLibraryNotice;
+            if (!libraryNotice.isEmpty())
+                err << "cantorel: " << libraryNotice << Qt::endl;
         }
         view.SetDocument(songDocument.get());
         document = std::move(songDocument);
@@ -83,12 +91,16 @@ int RunPrintCommand(const QString &songPath, QTextStream &err)
         err << "cantorel: " << errorMessage << Qt::endl;
         return 1;
     }
+    if (!document.m_strLibraryNotice.isEmpty())
+        err << "cantorel: " << document.m_strLibraryNotice << Qt::endl;
     view.OnInitialUpdate();
-    QPrinter printer;
-    if (!printer.isValid()) {
-        err << "cantorel: Could not start print job: there is no default printer." << Qt::endl;
+    // Without a printer, Qt would quietly print into a PDF file of no name.
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        err << "cantorel: no printer: " << songPath << " was not printed, since no default printer is set up"
+            << Qt::endl;
         return 1;
     }
+    QPrinter printer;
     if (!view.OnFilePrintDirect(printer)) {
         err << "cantorel: Could not start print job." << Qt::endl;
         return 1;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Times `cantorel --export` as a whole process, from start to both files
-# written: the example song alone, and 100 songs in one call. Prints the
-# median wall time of several runs and the peak memory (maximum resident set).
+# written: the example song alone, 100 songs in one call, a 10 MB song (the
+# example's verses repeated) and a line of a million "[" before one "]".
+# Prints the median wall time of several runs and the peak memory (maximum
+# resident set).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cantorel="$PWD/build/bin/cantorel"
@@ -13,6 +15,10 @@ export HOME="$work/home"   # a library of its own, created by the first run
 mkdir -p "$HOME" "$work/songs"
 cp examples/lantern-road.cho "$work/song.cho"
 for i in $(seq -w 1 100); do cp examples/lantern-road.cho "$work/songs/song$i.cho"; done
+awk 'NR <= 3 { print; next } { verse[++n] = $0 }
+     END { while (size < 10000000) for (i = 1; i <= n; i++) { print verse[i]; size += length(verse[i]) + 1 } }' \
+  examples/lantern-road.cho >"$work/big.cho"
+{ head -c 1000000 /dev/zero | tr '\0' '['; echo ']'; } >"$work/brackets.cho"
 "$cantorel" --export "$work/song.cho" >/dev/null 2>&1 # warm the caches
 
 # median_ms RUNS command...: the median wall time in milliseconds.
@@ -38,3 +44,7 @@ echo "one song:  $(median_ms 21 "$cantorel" --export "$work/song.cho") ms," \
      "peak $(peak_mb "$cantorel" --export "$work/song.cho") MB"
 echo "100 songs: $(median_ms 5 "$cantorel" --export "$work"/songs/*.cho) ms," \
      "peak $(peak_mb "$cantorel" --export "$work"/songs/*.cho) MB"
+echo "10 MB song: $(median_ms 3 "$cantorel" --export "$work/big.cho") ms," \
+     "peak $(peak_mb "$cantorel" --export "$work/big.cho") MB"
+echo "million brackets: $(median_ms 3 "$cantorel" --export "$work/brackets.cho") ms," \
+     "peak $(peak_mb "$cantorel" --export "$work/brackets.cho") MB"

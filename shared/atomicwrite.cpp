@@ -1,0 +1,98 @@
+#include "atomicwrite.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace {
+
+// The file that a write to `path` replaces: a symbolic link is followed, as far
+// as links go, so that the link stays and its file gets the new content.
+QString ResolvedTarget(const QString &path)
+{
+    QFileInfo target(path);
+    for (int depth = 0; depth < 40 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    return target.isSymLink() ? path : target.filePath();
+}
+
+// A new, empty file beside `target` under a name of its own.
+bool CreateTemporaryFile(const QString &target, QString *temporaryPath, QString *reason)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QFile file(QStringLiteral("%1.%2.tmp").arg(target, QString::number(QRandomGenerator::global()->generate(), 16)));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            *temporaryPath = file.fileName();
+            return true;
+        }
+        if (file.exists())
+            continue;
+        *reason = file.errorString();
+        return false;
+    }
+    *reason = QStringLiteral("no free name for a temporary file");
+    return false;
+}
+
+// Makes the temporary file's content durable and moves it over the target in
+// one step.
+bool SyncAndRename(const QString &temporaryPath, const QString &target, QString *reason)
+{
+    QFile file(temporaryPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = file.errorString();
+        return false;
+    }
+    if (::fsync(file.handle()) != 0 || std::rename(QFile::encodeName(temporaryPath).constData(),
+                                                   QFile::encodeName(target).constData()) != 0) {
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteFileAtomically(const QString &path, const WriteToPath &write, QString *errorMessage)
+{
+    const QString target = ResolvedTarget(path);
+    const QFileInfo existing(target);
+    QString reason;
+    QString temporaryPath;
+    if (existing.exists() && !existing.isFile())
+        reason = QStringLiteral("not a regular file");
+    else if (existing.exists() && !existing.isWritable())
+        reason = QString::fromLocal8Bit(std::strerror(EACCES));
+    else if (CreateTemporaryFile(target, &temporaryPath, &reason)) {
+        if (existing.exists())
+            QFile::setPermissions(temporaryPath, existing.permissions());
+        if (write(temporaryPath, &reason) && SyncAndRename(temporaryPath, target, &reason))
+            return true;
+        QFile::remove(temporaryPath);
+    }
+    if (errorMessage)
+        *errorMessage = QStringLiteral("%1: %2").arg(path, reason);
+    return false;
+}
+
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *errorMessage)
+{
+    return WriteFileAtomically(
+        path,
+        [&bytes](const QString &temporaryPath, QString *reason) {
+            // Unbuffered, so that a short write (a full disk) fails here
+            // rather than in a flush whose failure the close would not tell.
+            QFile file(temporaryPath);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size())
+                return true;
+            *reason = file.errorString();
+            return false;
+        },
+        errorMessage);
+}
