@@ -86,13 +86,19 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
     return WriteFileAtomically(
         path,
         [&bytes](const QString &temporaryPath, QString *reason) {
-            // Unbuffered, so that a short write (a full disk) fails here
-            // rather than in a flush whose failure the close would not tell.
+            // Unbuffered, so that a failed write (a full disk) shows here
+            // rather than in a flush whose failure the close would not tell;
+            // a short write is followed by another, which says why it failed.
             QFile file(temporaryPath);
-            if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size())
-                return true;
-            *reason = file.errorString();
-            return false;
+            bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+            for (qsizetype done = 0; written && done < bytes.size();) {
+                const qint64 count = file.write(bytes.constData() + done, bytes.size() - done);
+                written = count > 0;
+                done += count;
+            }
+            if (!written)
+                *reason = file.errorString();
+            return written;
         },
         errorMessage);
 }

@@ -45,18 +45,28 @@ TEST_F(CantorelDocTest, ReadsASongAndItsChords)
     EXPECT_EQ(ReadFile(ChordLibraryPath()).size(), 2625);
 }
 
-TEST_F(CantorelDocTest, DerivesExportPathsFromTheLastDot)
+TEST_F(CantorelDocTest, DerivesExportPathsFromTheLastDotOfTheFileName)
 {
+    // An empty export path: the path is refused before anything is read.
     const std::tuple<QString, QString, QString> cases[] = {
         {"/songs/Amazing Grace.cho", "/songs/Amazing Grace.bmp", "/songs/Amazing Grace.pdf"},
-        {"/music.files/song", "/music.bmp", "/music.pdf"},
+        {"Amazing Grace.cho", "Amazing Grace.bmp", "Amazing Grace.pdf"},
         {"/songs/a.b.txt", "/songs/a.b.bmp", "/songs/a.b.pdf"},
+        {"./song", "", ""},
+        {"../song", "", ""},
+        {"x.d/song", "", ""},
+        {"/music.files/song", "", ""},
+        {"", "", ""},
     };
     for (const auto &[path, bmp, pdf] : cases) {
         SCOPED_TRACE(path.toStdString());
-        document.OnOpenDocument(path);
-        EXPECT_EQ(document.m_strBmpPath, bmp);
-        EXPECT_EQ(document.m_strPdfPath, pdf);
+        CCantorelDoc fresh;
+        QString error;
+        fresh.OnOpenDocument(path, &error);
+        EXPECT_EQ(fresh.m_strBmpPath, bmp);
+        EXPECT_EQ(fresh.m_strPdfPath, pdf);
+        if (bmp.isEmpty())
+            EXPECT_EQ(error, path + ": the file name has no \".\", so no export file names can be derived from it.");
     }
 }
 
@@ -68,7 +78,6 @@ TEST_F(CantorelDocTest, PathWithoutDotFailsBeforeReading)
     EXPECT_TRUE(error.startsWith(path)) << error.toStdString();
     EXPECT_TRUE(document.m_strSong.isEmpty());
     EXPECT_TRUE(document.m_strBmpPath.isEmpty());
-    EXPECT_FALSE(document.OnOpenDocument(QString()));
 }
 
 TEST_F(CantorelDocTest, FailedReadsKeepTheShownSong)
