@@ -132,18 +132,16 @@ int QPainterCanvas::TextWidth(const QString &text)
     return qRound(width);
 }
 
-// Text runs from x to the right: text that starts right of the clip is not seen.
 void QPainterCanvas::TextOut(int x, int y, const QString &text)
 {
-    const Rect clip = GetClipBox();
-    if (x >= clip.right)
-        return;
     m_painter.setPen(m_textColor);
     const int baseline = y + SelectedFont().ascent;
     if (text.size() <= kLongTextPiece) {
         m_painter.drawText(QPoint(x, baseline), text);
         return;
     }
+    // Text runs from x to the right, so the pieces past the clip are left out.
+    const Rect clip = GetClipBox();
     const QFontMetricsF metrics(SelectedFont().qtFont, m_painter.device());
     qreal pieceX = x;
     for (qsizetype start = 0, end; start < text.size() && pieceX < clip.right; start = end) {
