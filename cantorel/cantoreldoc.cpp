@@ -2,6 +2,7 @@
 
 #include "chordlibrary.h"
 #include "defaultchordlist.h"
+#include "songchords.h"
 #include "songtext.h"
 
 #include <QFile>
@@ -67,9 +68,11 @@ bool CCantorelDoc::Serialize(QIODevice &archive)
 
 void CCantorelDoc::LoadChordLibrary(const QString &song)
 {
+    const SongChords ownChords = DefinedChords(song);
+    m_strDefinitionProblems = ownChords.problems;
     m_strLibraryNotice.clear();
-    const QStringList chordSlots =
-        CollectChordSlots(song, ReadSongLibraryLines(ChordLibraryPath(), DefaultChordList(), &m_strLibraryNotice));
+    const QStringList chordSlots = SongChordSlots(
+        song, ownChords.libraryLines, ReadSongLibraryLines(ChordLibraryPath(), DefaultChordList(), &m_strLibraryNotice));
     m_nChords = static_cast<int>(chordSlots.size());
     for (int i = 0; i < m_nChords; ++i)
         m_strChords[i] = chordSlots[i];

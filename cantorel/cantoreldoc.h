@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class Canvas;
 
@@ -26,7 +27,8 @@ public:
     // Reads a whole song from `archive`; false when no 7-bit character is left.
     bool Serialize(QIODevice &archive);
 
-    // Fills the chord slots from the library for a song text.
+    // Fills the chord slots for a song text: the song's own chords first, then
+    // the library's.
     void LoadChordLibrary(const QString &song);
 
     // Draws the song text from the top-left corner of m_rcText at m_nFontHeight,
@@ -45,6 +47,8 @@ public:
     Rect m_rcText;
     int m_nChords = 0;
     int m_nFontHeight = 0;
+    // Why each of the song's own chord definitions that cannot be used is left out.
+    QStringList m_strDefinitionProblems;
     // Why the built-in chord list stood in for the library at the last read
     // (no home folder, a library that cannot be read); empty otherwise.
     QString m_strLibraryNotice;

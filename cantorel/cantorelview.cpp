@@ -4,12 +4,12 @@
 #include "canvas.h"
 #include "chorddiagram.h"
 #include "chordentry.h"
+#include "companionfiles.h"
 #include "modaldialogs.h"
 #include "resourceids.h"
 #include "viewcontrols.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTextBrowser>
@@ -185,17 +185,19 @@ void CCantorelView::OnFontSmaller()
     m_songArea->repaint();
 }
 
-// Starts the chord-library editor beside this program; whether it starts is not
-// looked at.
+// Starts the chord-library editor (beside this program, else on PATH); whether
+// it starts is not looked at.
 void CCantorelView::OnEditChords()
 {
-    QProcess::startDetached(QCoreApplication::applicationDirPath() + QStringLiteral("/plectrel"), {});
+    const QString editorPath = ChordEditorPath(QCoreApplication::applicationDirPath());
+    if (!editorPath.isEmpty())
+        QProcess::startDetached(editorPath, {});
 }
 
 void CCantorelView::OnHelpFile()
 {
-    const QString helpPath = QCoreApplication::applicationDirPath() + QStringLiteral("/cantorel.html");
-    if (!QFileInfo(helpPath).isFile()) {
+    const QString helpPath = HelpPagePath(QCoreApplication::applicationDirPath());
+    if (helpPath.isEmpty()) {
         ShowMessageBox(this, QMessageBox::Warning, QStringLiteral("Failed to launch help."));
         return;
     }

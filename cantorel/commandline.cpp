@@ -15,5 +15,7 @@ int RunChordsCommand(const QString &songPath, QTextStream &out, QTextStream &err
     for (int slot = 0; slot < document.m_nChords; ++slot)
         out << document.m_strChords[slot] << '\n';
     out.flush();
+    for (const QString &problem : document.m_strDefinitionProblems)
+        err << "cantorel: " << songPath << ": " << problem << Qt::endl;
     return 0;
 }

@@ -1,18 +1,23 @@
 #include "cantoreldoc.h"
 
 #include "canvas.h"
+#include "directive.h"
 
 #include <algorithm>
 
 namespace {
 
 const QString kSongFace = QStringLiteral("Baskerville");
+// Tabs and grids line up only in a font whose characters are all as wide.
+const QString kTabFace = QStringLiteral("monospace");
 constexpr int kTitleFontHeight = -16;
 constexpr int kSubtitleFontHeight = -13;
 constexpr int kBold = 700;
 constexpr int kNormal = 400;
 const QColor kChordColor(0, 128, 128);
 const QColor kBlack(0, 0, 0);
+constexpr int kChorusBarWidth = 2;
+constexpr int kCommentBoxPadding = 3;
 
 // The text of a title line: what follows "{title:" or "{t:", with further
 // such markers and every "}" turned into spaces.
@@ -54,6 +59,17 @@ bool HasLyrics(const QString &line)
     return false;
 }
 
+// The short forms the program has always known: drawn by the marker rules as
+// they always were, also when one line holds several of them.
+bool IsMarkerForm(const Directive &directive)
+{
+    return directive.name == u"t" || directive.name == u"title" || directive.name == u"st" || directive.name == u"c";
+}
+
+// The part of a song that a line belongs to, as its start and end directives
+// mark it.
+enum class Section { None, Chorus, Verse, Bridge, Tab };
+
 // Keeps a font selected for as long as it lives, then selects back the one
 // it replaced.
 class FontSelection {
@@ -76,36 +92,209 @@ private:
 // the left edge, the y of the next line and the height that blank lines repeat.
 class SongLayout {
 public:
-    SongLayout(Canvas &canvas, const Rect &area, int songFontHeight)
+    // A title line drawn stores its text in `title`.
+    SongLayout(Canvas &canvas, const Rect &area, int songFontHeight, QString &title)
         : m_canvas(canvas)
         , m_area(area)
         , m_titleFont{kSongFace, kTitleFontHeight, kBold}
         , m_subtitleFont{kSongFace, kSubtitleFontHeight, kBold}
         , m_chordFont{kSongFace, songFontHeight, kBold}
         , m_lyricFont{kSongFace, songFontHeight, kNormal}
+        , m_italicCommentFont{kSongFace, songFontHeight, kBold, true}
+        , m_tabFont{kTabFace, songFontHeight, kNormal}
         , m_y(area.top)
+        , m_title(title)
     {
     }
 
-    // Lines only go down the area: once a line starts at its bottom, no
-    // further line can be seen.
+    // One line of the song, without its LF (a CR before it stays).
+    void DrawLine(const QString &line)
+    {
+        if (IsRemark(line))
+            return;
+        const int top = m_y;
+        const bool inChorus = m_section == Section::Chorus;
+        const std::optional<Directive> directive = ParseDirective(line);
+        if (m_section == Section::Tab) {
+            if (directive && RoleOf(*directive) == DirectiveRole::TabEnd)
+                EndSection(Section::Tab);
+            else
+                DrawTabLine(line);
+        } else if (directive && !IsMarkerForm(*directive)) {
+            DrawDirective(*directive, line);
+        } else {
+            DrawMarkerLine(line + QLatin1String("  "));
+        }
+        if (inChorus && m_y > top)
+            m_canvas.FillSolidRect(Rect{m_area.left, top, m_area.left + kChorusBarWidth, m_y}, kChordColor);
+    }
+
+private:
+    // Every line is searched for the markers "{t", "{s" and "{c"; a line with
+    // none is a lyric line. One line may give a title, a subtitle and a
+    // comment, in that order.
+    void DrawMarkerLine(const QString &line)
+    {
+        const bool title = line.contains(QLatin1String("{t"));
+        const bool subtitle = line.contains(QLatin1String("{s"));
+        const bool comment = line.contains(QLatin1String("{c"));
+        if (!title && !subtitle && !comment) {
+            DrawLyricLine(line);
+            return;
+        }
+        if (title) {
+            m_title = TitleText(line);
+            DrawTitle(m_title);
+        }
+        if (subtitle)
+            DrawSubtitle(SubtitleText(line));
+        if (comment)
+            DrawComment(CommentText(line));
+    }
+
+    // A directive line other than the marker forms: its value drawn as a
+    // title, subtitle or comment, a section started or ended, or nothing.
+    void DrawDirective(const Directive &directive, const QString &line)
+    {
+        switch (RoleOf(directive)) {
+        case DirectiveRole::Title:
+            m_title = directive.value;
+            DrawTitle(directive.value);
+            break;
+        case DirectiveRole::Subtitle:
+            DrawSubtitle(directive.value);
+            break;
+        case DirectiveRole::Comment:
+            DrawComment(directive.value);
+            break;
+        case DirectiveRole::CommentItalic:
+            DrawComment(directive.value, m_italicCommentFont);
+            break;
+        case DirectiveRole::CommentBox:
+            DrawBoxedComment(directive.value);
+            break;
+        case DirectiveRole::ChorusStart:
+            StartSection(Section::Chorus, directive.value);
+            break;
+        case DirectiveRole::ChorusEnd:
+            EndSection(Section::Chorus);
+            break;
+        case DirectiveRole::ChorusReminder:
+            DrawComment(directive.value.isEmpty() ? QStringLiteral("Chorus") : directive.value);
+            break;
+        case DirectiveRole::VerseStart:
+            StartSection(Section::Verse, directive.value);
+            break;
+        case DirectiveRole::VerseEnd:
+            EndSection(Section::Verse);
+            break;
+        case DirectiveRole::BridgeStart:
+            StartSection(Section::Bridge, directive.value);
+            break;
+        case DirectiveRole::BridgeEnd:
+            EndSection(Section::Bridge);
+            break;
+        case DirectiveRole::TabStart:
+            StartSection(Section::Tab, QString());
+            break;
+        case DirectiveRole::Capo:
+            DrawComment(QStringLiteral("Capo ") + directive.value);
+            break;
+        case DirectiveRole::TabEnd:
+        case DirectiveRole::ChordDefinition:
+        case DirectiveRole::Key:
+        case DirectiveRole::Transpose:
+        case DirectiveRole::Silent:
+            break;
+        case DirectiveRole::Unknown:
+            // A mistyped directive stays visible.
+            DrawLyricLine(line + QLatin1String("  "));
+            break;
+        }
+    }
+
+    // A start ends the section before it, if any: sections do not nest. The
+    // label, if any, is a comment line above the section. A chorus and a
+    // bridge are indented by two spaces of the lyric font.
+    void StartSection(Section section, const QString &label)
+    {
+        if (!label.isEmpty())
+            DrawComment(label);
+        m_section = section;
+        m_indent = 0;
+        if (section == Section::Chorus || section == Section::Bridge) {
+            const FontSelection lyricFont(m_canvas, m_lyricFont);
+            m_indent = m_canvas.TextWidth(QStringLiteral("  "));
+        }
+    }
+
+    // An end that does not match the section it stands in is ignored.
+    void EndSection(Section section)
+    {
+        if (m_section != section)
+            return;
+        m_section = Section::None;
+        m_indent = 0;
+    }
+
+    // The left edge of left-aligned text: the song area's, or indented.
+    int Left() const { return m_area.left + m_indent; }
+
+    // Lines only go down the area: once the next line starts at its bottom,
+    // nothing more is drawn, while titles and sections are still followed.
     bool BelowArea() const { return m_y >= m_area.bottom; }
 
     void DrawTitle(const QString &text) { DrawCentred(text, m_titleFont); }
     void DrawSubtitle(const QString &text) { DrawCentred(text, m_subtitleFont); }
 
-    void DrawComment(const QString &text)
+    void DrawComment(const QString &text) { DrawComment(text, m_chordFont); }
+
+    void DrawComment(const QString &text, const CanvasFont &font)
     {
-        const FontSelection chordFont(m_canvas, m_chordFont);
+        if (BelowArea())
+            return;
+        const FontSelection commentFont(m_canvas, font);
         const int height = m_canvas.FontHeight();
-        m_canvas.TextOut(m_area.left, m_y, text);
+        m_canvas.TextOut(Left(), m_y, text);
         Advance(height);
     }
 
-    // A line that is not a directive: lyrics, chords above lyrics, chords
-    // alone, or blank.
+    // A comment in a thin black frame as high as the line.
+    void DrawBoxedComment(const QString &text)
+    {
+        if (BelowArea())
+            return;
+        const FontSelection chordFont(m_canvas, m_chordFont);
+        const int height = m_canvas.FontHeight();
+        const Rect box{Left(), m_y, Left() + m_canvas.TextWidth(text) + 2 * kCommentBoxPadding, m_y + height};
+        m_canvas.TextOut(box.left + kCommentBoxPadding, m_y, text);
+        m_canvas.FillSolidRect(Rect{box.left, box.top, box.right, box.top + 1}, kBlack);
+        m_canvas.FillSolidRect(Rect{box.left, box.bottom - 1, box.right, box.bottom}, kBlack);
+        m_canvas.FillSolidRect(Rect{box.left, box.top, box.left + 1, box.bottom}, kBlack);
+        m_canvas.FillSolidRect(Rect{box.right - 1, box.top, box.right, box.bottom}, kBlack);
+        Advance(height);
+    }
+
+    // A line of a tab or grid, brackets and braces included, one row of the
+    // fixed-pitch font; a blank line is an empty row.
+    void DrawTabLine(QString line)
+    {
+        if (BelowArea())
+            return;
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const FontSelection tabFont(m_canvas, m_tabFont);
+        const int height = m_canvas.FontHeight() - 1;
+        if (!line.isEmpty())
+            m_canvas.TextOut(Left(), m_y, line);
+        Advance(height);
+    }
+
+    // A line without markers: lyrics, chords above lyrics, chords alone, or blank.
     void DrawLyricLine(const QString &line)
     {
+        if (BelowArea())
+            return;
         const bool hasChords = line.contains(u'[');
         if (HasLyrics(line)) {
             if (hasChords)
@@ -119,7 +308,6 @@ public:
         }
     }
 
-private:
     void Advance(int height)
     {
         m_y += height;
@@ -128,6 +316,8 @@ private:
 
     void DrawCentred(const QString &text, const CanvasFont &font)
     {
+        if (BelowArea())
+            return;
         const FontSelection selection(m_canvas, font);
         const int height = m_canvas.FontHeight();
         m_canvas.DrawCentredText(Rect{m_area.left, m_y, m_area.right, m_y + height}, text, TextClip::None);
@@ -138,7 +328,7 @@ private:
     {
         const FontSelection lyricFont(m_canvas, m_lyricFont);
         const int height = m_canvas.FontHeight() - 1;
-        m_canvas.TextOut(m_area.left, m_y, line);
+        m_canvas.TextOut(Left(), m_y, line);
         Advance(height);
     }
 
@@ -149,7 +339,7 @@ private:
         const FontSelection chordFont(m_canvas, m_chordFont);
         m_canvas.SetTextColor(kChordColor);
         const int height = m_canvas.FontHeight() - 1;
-        m_canvas.TextOut(m_area.left, m_y, line);
+        m_canvas.TextOut(Left(), m_y, line);
         Advance(height);
         m_canvas.SetTextColor(kBlack);
     }
@@ -169,8 +359,8 @@ private:
         m_y += 2 * rowHeight;
         m_lineHeight = rowHeight;
 
-        int chordX = m_area.left;
-        int lyricX = m_area.left;
+        int chordX = Left();
+        int lyricX = Left();
         // Both rows only go right: once both are past the area, nothing more
         // of the line can be seen.
         qsizetype position = 0;
@@ -207,40 +397,21 @@ private:
     const CanvasFont m_subtitleFont;
     const CanvasFont m_chordFont;
     const CanvasFont m_lyricFont;
+    const CanvasFont m_italicCommentFont;
+    const CanvasFont m_tabFont;
     int m_y;
     int m_lineHeight = 0;
+    Section m_section = Section::None;
+    int m_indent = 0;
+    QString &m_title;
 };
 
 } // namespace
 
 void CCantorelDoc::DrawSong(Canvas &canvas)
 {
-    SongLayout layout(canvas, m_rcText, m_nFontHeight);
+    SongLayout layout(canvas, m_rcText, m_nFontHeight, m_strTitle);
     // A line ends at an LF; a CR before it stays part of the line.
-    for (qsizetype start = 0, end; (end = m_strSong.indexOf(u'\n', start)) >= 0; start = end + 1) {
-        const QString line = m_strSong.mid(start, end - start) + QLatin1String("  ");
-        const bool title = line.contains(QLatin1String("{t"));
-        // A long song is not drawn below the area, but a title line there
-        // still names the song.
-        if (layout.BelowArea()) {
-            if (title)
-                m_strTitle = TitleText(line);
-            continue;
-        }
-        const bool subtitle = line.contains(QLatin1String("{s"));
-        const bool comment = line.contains(QLatin1String("{c"));
-        if (!title && !subtitle && !comment) {
-            layout.DrawLyricLine(line);
-            continue;
-        }
-        // One line may give a title, a subtitle and a comment, in that order.
-        if (title) {
-            m_strTitle = TitleText(line);
-            layout.DrawTitle(m_strTitle);
-        }
-        if (subtitle)
-            layout.DrawSubtitle(SubtitleText(line));
-        if (comment)
-            layout.DrawComment(CommentText(line));
-    }
+    for (qsizetype start = 0, end; (end = m_strSong.indexOf(u'\n', start)) >= 0; start = end + 1)
+        layout.DrawLine(m_strSong.mid(start, end - start));
 }

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -20,11 +21,16 @@ constexpr float kA4Height = 841.88977f;
 constexpr float kSheetWidth = 605.0f;
 constexpr float kSheetHeight = 850.0f;
 
-// Copies `text` into a 64-byte information field: at most 63 bytes and the zero.
-// The bytes after the zero stay as they are (zero in a fresh PdfwInfo).
+// Copies UTF-8 `text` into a 64-byte information field: at most 63 bytes,
+// never ending inside a character, and the zero. The bytes after the zero stay
+// as they are (zero in a fresh PdfwInfo).
 void SetInfoText(char (&field)[kPdfwInfoFieldSize], const QByteArray &text)
 {
-    const QByteArray cut = text.left(sizeof field - 1);
+    qsizetype length = std::min<qsizetype>(text.size(), sizeof field - 1);
+    // A byte 10xxxxxx continues the character before it.
+    while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length;
+    const QByteArray cut = text.left(length);
     std::memcpy(field, cut.constData(), cut.size());
     field[cut.size()] = '\0';
 }
@@ -63,9 +69,9 @@ bool WriteSheetPdfFile(const SheetPdfJob &job, QString *errorMessage)
     PdfwInfo info{};
     SetInfoText(info.creator, "Cantorel");
     SetInfoText(info.producer, "Cantorel");
-    SetInfoText(info.title, job.title.toLocal8Bit());
+    SetInfoText(info.title, job.title.toUtf8());
     SetInfoText(info.author, "Pellandor");
-    SetInfoText(info.subject, job.title.toLocal8Bit());
+    SetInfoText(info.subject, job.title.toUtf8());
     // Given a creation date, the writer does not put in the clock's.
     SetInfoText(info.creation_date, "Today");
 

@@ -1,14 +1,11 @@
 #include "songtext.h"
 
+#include "textdecoding.h"
+
 QString NormalisedSongText(const QByteArray &bytes)
 {
-    // The narrow encoding is UTF-8, in which a byte below 128 is always that very
-    // character and every other byte belongs to a character above 127; so
-    // dropping those bytes before decoding leaves the same text, much faster.
     const qsizetype nul = bytes.indexOf('\0');
-    QByteArray ascii = nul < 0 ? bytes : bytes.left(nul);
-    ascii.removeIf([](char byte) { return static_cast<unsigned char>(byte) > 127; });
-    QString text = QString::fromLatin1(ascii);
+    QString text = DecodeText(nul < 0 ? bytes : bytes.left(nul));
     if (text.isEmpty())
         return text;
 

@@ -11,6 +11,7 @@ packages=(
   poppler-utils qpdf xvfb xauth
   locales
   time
+  appstream desktop-file-utils groff-base
 )
 
 missing=()

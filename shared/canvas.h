@@ -10,10 +10,11 @@ struct CanvasFont {
     QString face;   // family name; empty stands for the surface's own font
     int height = 0; // negative: character height; positive: cell height; 0: the default height
     int weight = 0; // 100 (thin) to 900 (black); 0: normal
+    bool italic = false;
 
     bool operator==(const CanvasFont &other) const
     {
-        return face == other.face && height == other.height && weight == other.weight;
+        return face == other.face && height == other.height && weight == other.weight && italic == other.italic;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "chordlibrary.h"
 
+#include "textdecoding.h"
 #include "textmode.h"
 
 #include <QDir>
@@ -64,7 +65,7 @@ QStringList ReadSongLibraryLines(const QString &path, const QByteArray &defaultL
     const auto defaultListInstead = [&](const QString &why) {
         if (notice && !why.isEmpty())
             *notice = why + QStringLiteral("; the built-in chord list is used");
-        return SongLibraryLines(QString::fromLocal8Bit(defaultList));
+        return SongLibraryLines(DecodeText(defaultList));
     };
     if (path.isEmpty())
         return defaultListInstead(QStringLiteral("no home folder (HOME is not set), so no chord library"));
@@ -79,7 +80,7 @@ QStringList ReadSongLibraryLines(const QString &path, const QByteArray &defaultL
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return defaultListInstead(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    return SongLibraryLines(QString::fromLocal8Bit(FromTextMode(file.readAll())));
+    return SongLibraryLines(DecodeText(FromTextMode(file.readAll())));
 }
 
 std::optional<QStringList> ReadLibraryLines(const QString &path)
@@ -92,7 +93,7 @@ std::optional<QStringList> ReadLibraryLines(const QString &path)
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
-    QString text = QString::fromLocal8Bit(bytes);
+    QString text = DecodeText(bytes);
 
     // Keep one line end after the last character that is not a line end.
     qsizetype end = text.size();
@@ -112,7 +113,7 @@ bool WriteLibraryLines(const QString &path, const QStringList &lines, QString *e
 {
     QByteArray bytes;
     for (const QString &line : lines)
-        bytes += line.toLocal8Bit();
+        bytes += line.toUtf8();
 
     QDir().mkpath(QFileInfo(path).path());
     // Unbuffered, so that a short write (a full disk) shows here and is not

@@ -11,6 +11,8 @@
 QString ChordLibraryFolder();
 QString ChordLibraryPath();
 
+// Both readings decode the file as song files are decoded (see DecodeText).
+//
 // Cantorel's reading: the library's lines without their line ends.
 // When no file exists at `path`, the folder (one level) and the file are created
 // from `defaultList` and that list is used. An existing file that cannot be read,
@@ -23,8 +25,8 @@ QStringList ReadSongLibraryLines(const QString &path, const QByteArray &defaultL
 // trailing blank lines dropped. Nothing when the file cannot be opened.
 std::optional<QStringList> ReadLibraryLines(const QString &path);
 
-// The editor's rewrite: every line (each already ends with CR LF) in the narrow
-// encoding, replacing the file atomically and creating its folder if needed.
+// The editor's rewrite: every line (each already ends with CR LF) in UTF-8,
+// replacing the file atomically and creating its folder if needed.
 // On failure the old file stays as it was and `errorMessage` names the path
 // and the system's reason.
 bool WriteLibraryLines(const QString &path, const QStringList &lines, QString *errorMessage);

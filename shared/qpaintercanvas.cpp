@@ -73,6 +73,7 @@ QFont QPainterCanvas::QtFont(const CanvasFont &font) const
     qtFont.setStyleStrategy(QFont::PreferNoShaping);
     qtFont.setKerning(false);
     qtFont.setWeight(font.weight == 0 ? QFont::Normal : QFont::Weight(std::clamp(font.weight, 1, 1000)));
+    qtFont.setItalic(font.italic);
 
     // A negative height is the em size; a positive one is the cell
     // (ascent + descent), so scale the em size to make the cell that tall;

@@ -65,8 +65,9 @@ TEST_F(CantorelDocTest, DerivesExportPathsFromTheLastDotOfTheFileName)
         fresh.OnOpenDocument(path, &error);
         EXPECT_EQ(fresh.m_strBmpPath, bmp);
         EXPECT_EQ(fresh.m_strPdfPath, pdf);
-        if (bmp.isEmpty())
+        if (bmp.isEmpty()) {
             EXPECT_EQ(error, path + ": the file name has no \".\", so no export file names can be derived from it.");
+        }
     }
 }
 
@@ -88,9 +89,9 @@ TEST_F(CantorelDocTest, FailedReadsKeepTheShownSong)
     EXPECT_FALSE(document.OnOpenDocument(home.path() + "/missing.cho", &error));
     EXPECT_TRUE(error.startsWith(home.path() + "/missing.cho: ")) << error.toStdString();
 
-    const QString accentsOnly = Song("accents.cho", "\xc3\xa9\xc3\xa8");
-    EXPECT_FALSE(document.OnOpenDocument(accentsOnly, &error));
-    EXPECT_EQ(error, accentsOnly + ": Failed to open document.");
+    const QString bomOnly = Song("bom.cho", "\xef\xbb\xbf");
+    EXPECT_FALSE(document.OnOpenDocument(bomOnly, &error));
+    EXPECT_EQ(error, bomOnly + ": Failed to open document.");
 
     EXPECT_EQ(document.m_strSong, "[Am]la\r\n");
     EXPECT_EQ(document.m_nChords, 1);
@@ -122,6 +123,24 @@ TEST_F(CantorelDocTest, RereadingPicksUpLibraryChanges)
     EXPECT_EQ(document.m_strChords[0], "[Zz],3,x13331");
     EXPECT_EQ(document.m_strChords[1], "[Am],1,002210");
     EXPECT_EQ(document.m_nFontHeight, -400);
+}
+
+TEST_F(CantorelDocTest, AccentedChordNamesMatchWhateverTheEncoding)
+{
+    WriteFile(ChordLibraryPath(), "[R\xc3\xa9],1,x00232\r\n[Am],1,002210\r\n[Fa],1,133211\r\n");
+    const QByteArray songs[] = {"[R\xc3\xa9]la [Am]", "\xef\xbb\xbf[R\xc3\xa9]la [Am]", "[R\xe9]la [Am]"};
+    for (const QByteArray &song : songs) {
+        SCOPED_TRACE(song.toStdString());
+        ASSERT_TRUE(document.OnOpenDocument(Song("song.cho", song)));
+        EXPECT_EQ(document.m_strSong, QStringLiteral("[Ré]la [Am]\r\n"));
+        ASSERT_EQ(document.m_nChords, 2);
+        EXPECT_EQ(document.m_strChords[0], QStringLiteral("[Ré],1,x00232"));
+    }
+    // A library in Windows-1252 matches as well.
+    WriteFile(ChordLibraryPath(), "[R\xe9],1,x00232\r\n");
+    ASSERT_TRUE(document.OnOpenDocument(Song("song.cho", "[R\xc3\xa9]la")));
+    ASSERT_EQ(document.m_nChords, 1);
+    EXPECT_EQ(document.m_strChords[0], QStringLiteral("[Ré],1,x00232"));
 }
 
 TEST_F(CantorelDocTest, AnnouncesEachRead)

@@ -46,32 +46,105 @@ protected:
 
 TEST_F(DrawSongTest, DirectiveLines)
 {
-    const std::vector<DrawnText> expected = {
-        {" Amazing Grace   ", 233, 20, kTitle, kBlack},
-        {" Rovu Derira   ", 257, 39, kSubtitle, kBlack},
-        {" Chorus   ", 10, 55, kChord, kBlack},
-        {"title: Rovu Derira   ", 236, 68, kSubtitle, kBlack},
-        {"mment: Chorus   ", 10, 84, kChord, kBlack},
-        {"   ", 299, 97, kSubtitle, kBlack},
-        {"rt_of_chorus   ", 257, 113, kSubtitle, kBlack},
-        {"{eoc}  ", 10, 129, kLyric, kBlack},
-        {"{T: Upper}  ", 10, 141, kLyric, kBlack},
-        {"ro     x   ", 10, 153, kChord, kBlack},
-        {" Amazing Grace \r  ", 229, 166, kTitle, kBlack},
+    struct Case {
+        QString line;
+        std::vector<DrawnText> texts;
+        int nextY; // of a line after the directive line and a blank line
     };
-    EXPECT_EQ(Draw("{title: Amazing Grace}\n"
-                   "{st: Rovu Derira}\n"
-                   "{c: Chorus}\n"
-                   "{subtitle: Rovu Derira}\n"
-                   "{comment: Chorus}\n"
-                   "{soc}\n"
-                   "{start_of_chorus}\n"
-                   "{eoc}\n"
-                   "{T: Upper}\n"
-                   "Intro {c: x}\n"
-                   "{t: Amazing Grace}\r\n"),
-              expected);
-    EXPECT_EQ(document.m_strTitle, " Amazing Grace \r  ");
+    const CanvasFont italic{"Baskerville", -10, 700, true};
+    const Case cases[] = {
+        // The short forms keep their marker rules, also on a line that
+        // is no directive line; so do lines with no directive.
+        {"{title: Amazing Grace}", {{" Amazing Grace   ", CentredX(17, 9), 20, kTitle, kBlack}}, 58},
+        {"{t: Amazing Grace}\r", {{" Amazing Grace \r  ", CentredX(18, 9), 20, kTitle, kBlack}}, 58},
+        {"{st: Rovu Derira}", {{" Rovu Derira   ", CentredX(15, 7), 20, kSubtitle, kBlack}}, 52},
+        {"{c: Chorus}", {{" Chorus   ", 10, 20, kChord, kBlack}}, 46},
+        {"Intro {c: x}", {{"ro     x   ", 10, 20, kChord, kBlack}}, 46},
+        // Every other directive line shows its value.
+        {"  {Title: Upper}  \r", {{"Upper", CentredX(5, 9), 20, kTitle, kBlack}}, 58},
+        {"{subtitle: Rovu Derira}", {{"Rovu Derira", CentredX(11, 7), 20, kSubtitle, kBlack}}, 52},
+        {"{Artist:Rovu}", {{"Rovu", CentredX(4, 7), 20, kSubtitle, kBlack}}, 52},
+        {"{comment:  Chorus  }", {{"Chorus", 10, 20, kChord, kBlack}}, 46},
+        {"{highlight Loud}", {{"Loud", 10, 20, kChord, kBlack}}, 46},
+        {"{ci: Softly}", {{"Softly", 10, 20, italic, kBlack}}, 46},
+        {"{chorus}", {{"Chorus", 10, 20, kChord, kBlack}}, 46},
+        {"{chorus: Refrain}", {{"Refrain", 10, 20, kChord, kBlack}}, 46},
+        {"{capo: 2}", {{"Capo 2", 10, 20, kChord, kBlack}}, 46},
+        {"{start_of_verse: Verse 1}", {{"Verse 1", 10, 20, kChord, kBlack}}, 46},
+        {"{bogus: [Am]x}", {{"{bogus: ", 10, 32, kLyric, kBlack}, {"Am ", 50, 20, kChord, kTeal}, {"x}  ", 50, 32, kLyric, kBlack}}, 56},
+        // Nothing drawn, and the blank line after them takes no room either.
+        {"{sov}", {}, 20},
+        {"{eoc}", {}, 20},
+        {"{KEY: G}", {}, 20},
+        {"{x_mine: anything}", {}, 20},
+        {"{textsize: 12}", {}, 20},
+        {"{define: A frets x 0 2 2 2 0}", {}, 20},
+        {"# remark {c: x} [Am]", {}, 20},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        std::vector<DrawnText> expected = c.texts;
+        expected.push_back({"x  ", 10, c.nextY, kLyric, kBlack});
+        EXPECT_EQ(Draw(c.line + "\n\nx\n"), expected);
+    }
+    Draw("{Title: Upper}\n");
+    EXPECT_EQ(document.m_strTitle, "Upper");
+}
+
+TEST_F(DrawSongTest, CommentBoxFramesItsText)
+{
+    EXPECT_EQ(Draw("{cb: Boxed}\n"), std::vector<DrawnText>({{"Boxed", 13, 20, kChord, kBlack}}));
+    // Boxed is 30 wide, the frame 3 more on each side; the line is 13 high.
+    const std::vector<FilledRect> frame = {
+        {{10, 20, 46, 21}, kBlack}, {{10, 32, 46, 33}, kBlack}, {{10, 20, 11, 33}, kBlack}, {{45, 20, 46, 33}, kBlack}};
+    EXPECT_EQ(canvas.fills, frame);
+}
+
+TEST_F(DrawSongTest, ChorusIsIndentedWithABarAndABridgeIndented)
+{
+    // The indent is two spaces of the lyric font: 10.
+    const std::vector<DrawnText> expected = {
+        {"Chorus 1", 10, 20, kChord, kBlack},
+        {"C ", 20, 33, kChord, kTeal},
+        {"la  ", 20, 45, kLyric, kBlack},
+        {"sing  ", 20, 69, kLyric, kBlack},
+        {"after  ", 10, 81, kLyric, kBlack},
+        {"over  ", 20, 93, kLyric, kBlack},
+        {"end  ", 10, 105, kLyric, kBlack},
+    };
+    EXPECT_EQ(Draw("{soc: Chorus 1}\n[C]la\n\nsing\n{eoc}\nafter\n{sob}\nover\n{eob}\nend\n"), expected);
+    // The bar stands beside every line of the chorus, the blank one too.
+    const std::vector<FilledRect> bar = {{{10, 33, 12, 57}, kTeal}, {{10, 57, 12, 69}, kTeal}, {{10, 69, 12, 81}, kTeal}};
+    EXPECT_EQ(canvas.fills, bar);
+}
+
+TEST_F(DrawSongTest, SectionsThatDoNotPairUp)
+{
+    // A start ends the section before it; an end of another section changes
+    // nothing; a section left open runs to the end of the song.
+    const std::vector<DrawnText> expected = {
+        {"a  ", 20, 20, kLyric, kBlack},
+        {"b  ", 10, 32, kLyric, kBlack},
+        {"c  ", 10, 44, kLyric, kBlack},
+        {"d  ", 20, 56, kLyric, kBlack},
+    };
+    EXPECT_EQ(Draw("{soc}\na\n{sov}\nb\n{eoc}\n{eov}\n{eov}\nc\n{soc}\nd\n"), expected);
+    const std::vector<FilledRect> bars = {{{10, 20, 12, 32}, kTeal}, {{10, 56, 12, 68}, kTeal}};
+    EXPECT_EQ(canvas.fills, bars);
+}
+
+TEST_F(DrawSongTest, TabLinesStandAsTheyAreInAFixedPitchFont)
+{
+    const CanvasFont tab{"monospace", -10, 400};
+    const std::vector<DrawnText> expected = {
+        {"[Am] e|--0--|", 10, 20, tab, kBlack},
+        {"  {c: not a comment}", 10, 32, tab, kBlack},
+        {"{soc}", 10, 56, tab, kBlack},
+        {"G ", 10, 68, kChord, kTeal},
+        {"la  ", 10, 80, kLyric, kBlack},
+    };
+    EXPECT_EQ(Draw("{start_of_tab: Intro}\n[Am] e|--0--|\r\n  {c: not a comment}\n\n{soc}\n{eog}\n[G]la\n"), expected);
+    EXPECT_TRUE(canvas.fills.empty());
 }
 
 TEST_F(DrawSongTest, OneLineGivesTitleSubtitleAndCommentInThatOrder)

@@ -139,8 +139,17 @@ TEST(PdfwSerialise, InformationFields)
     PdfwInfo some{};
     strcpy(some.producer, "Cantorel");
     strcpy(some.creation_date, "Today");
+    // UTF-8 text beyond ASCII: é, a character beyond 16 bits, and a byte that
+    // starts no UTF-8 sequence, which stands for itself.
+    PdfwInfo unicode{};
+    strcpy(unicode.title, "Caf\xc3\xa9 (live)");
+    strcpy(unicode.subject, "\xf0\x9d\x84\x9e \xe9");
+    strcpy(unicode.creation_date, "Today");
     const Case cases[] = {
         {"only a producer", some, "<<\r\n  /Producer (Cantorel)\r\n  /CreationDate (D:Today)\r\n>>\r\n"},
+        {"text beyond ASCII as UTF-16", unicode,
+         "<<\r\n  /Title <FEFF00430061006600E900200028006C0069007600650029>\r\n"
+         "  /Subject <FEFFD834DD1E002000E9>\r\n  /CreationDate (D:Today)\r\n>>\r\n"},
         {"parentheses and backslash escaped", escaped,
          "<<\r\n  /Title (Me \\(and you)\r\n  /Author (a\\) /Producer \\(b\\\\)\r\n  /CreationDate (D:Today)\r\n>>\r\n"},
     };

@@ -21,22 +21,37 @@ struct DrawnText {
     }
 };
 
+// A rectangle filled with one colour, as the drawing code asked for it.
+struct FilledRect {
+    Rect rect;
+    QColor color;
+
+    bool operator==(const FilledRect &other) const { return rect == other.rect && color == other.color; }
+};
+
+inline void PrintTo(const FilledRect &fill, std::ostream *out)
+{
+    *out << fill.rect.left << ',' << fill.rect.top << ' ' << fill.rect.right << ',' << fill.rect.bottom << ' '
+         << fill.color.name().toStdString();
+}
+
 inline void PrintTo(const DrawnText &piece, std::ostream *out)
 {
     *out << '"' << QString(piece.text).replace(u'\r', QLatin1String("\\r")).toStdString() << "\" at " << piece.x << ',' << piece.y << " in " << piece.font.face.toStdString()
-         << ' ' << piece.font.height << '/' << piece.font.weight << ' ' << piece.color.name().toStdString();
+         << ' ' << piece.font.height << '/' << piece.font.weight << (piece.font.italic ? " italic " : " ") << piece.color.name().toStdString();
 }
 
 // A canvas that records the text drawn on it, with font metrics simple enough
 // to work layouts out by hand: a font of size s (its |height|, or 12 for the
 // default height 0) is s + 3 high, and each character is s / 2 wide, one more
-// in bold. Centred text is recorded at the x where it starts. Shapes are not
-// recorded, and the clip box is empty.
+// in bold. Centred text is recorded at the x where it starts. Solid fills are
+// recorded too; other shapes are not, and the clip box is empty.
 class RecordingCanvas : public Canvas {
 public:
     static constexpr int kDefaultSize = 12;
 
     std::vector<DrawnText> texts;
+    std::vector<FilledRect> fills;
 
     const CanvasFont &font() const { return m_font; }
     const QColor &textColor() const { return m_textColor; }
@@ -60,7 +75,7 @@ public:
     void MoveTo(int, int) override {}
     void LineTo(int, int) override {}
     void Ellipse(const Rect &) override {}
-    void FillSolidRect(const Rect &, const QColor &) override {}
+    void FillSolidRect(const Rect &rect, const QColor &color) override { fills.push_back({rect, color}); }
     Rect GetClipBox() override { return Rect{}; }
 
 private:

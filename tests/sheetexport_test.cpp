@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -123,6 +124,30 @@ TEST_F(SheetExportTest, ThePdfHoldsTheBitmapOnAnA4PageWithTheSongTitle)
     const QStringList images = RunTool("pdfimages", {"-list", pdfPath}).split('\n', Qt::SkipEmptyParts).mid(2);
     ASSERT_EQ(images.size(), 1);
     EXPECT_EQ(images.first().simplified().section(' ', 3, 6), "734 981 rgb 3");
+}
+
+TEST_F(SheetExportTest, SongsInUtf8OrWindows1252KeepTheirLettersInThePdfTitle)
+{
+    const QByteArray songs[] = {"{title:Caf\xc3\xa9 Cr\xc3\xa8me}\n[Am]Comin\xe2\x80\x99\n",
+                                "\xef\xbb\xbf{title:Caf\xc3\xa9 Cr\xc3\xa8me}\n[Am]Comin\xe2\x80\x99\n",
+                                "{title:Caf\xe9 Cr\xe8me}\n[Am]Comin\x92\n"};
+    for (const QByteArray &song : songs) {
+        SCOPED_TRACE(song.toStdString());
+        Open(song);
+        EXPECT_EQ(document.m_strSong, QStringLiteral("{title:Café Crème}\n[Am]Comin’\r\n"));
+        ASSERT_TRUE(view.SaveSheetBitmap());
+        ASSERT_TRUE(view.WriteSheetPdf());
+        const QString info = RunTool("pdfinfo", {"-enc", "UTF-8", home.path() + "/song.pdf"});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title: +Café Crème   \n")))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Subject: +Café Crème   \n")))) << info.toStdString();
+    }
+
+    // The title is cut to 63 bytes where no character is split: here before the é.
+    const QByteArray title(62, 'a');
+    Open("{title:" + title + "\xc3\xa9}\n[Am]la\n");
+    ASSERT_TRUE(view.SaveSheetBitmap());
+    ASSERT_TRUE(view.WriteSheetPdf());
+    EXPECT_TRUE(ReadFile(home.path() + "/song.pdf").contains("  /Title (" + title + ")\r\n"));
 }
 
 TEST_F(SheetExportTest, ExportFilesReplaceOnlyTheTextAfterTheLastDot)

@@ -42,7 +42,7 @@ struct PdfwBuffer {
     unsigned length;
 };
 
-// The document information: six NUL-terminated texts of at most 63 bytes.
+// The document information: six NUL-terminated UTF-8 texts of at most 63 bytes.
 struct PdfwInfo {
     char creator[kPdfwInfoFieldSize];
     char producer[kPdfwInfoFieldSize];

@@ -3,6 +3,7 @@
 #include "pdfw_internal.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
@@ -51,23 +52,94 @@ void EscapeLiteral(const char *text, char (&escaped)[2 * kPdfwInfoFieldSize])
     *out = '\0';
 }
 
+bool IsAscii(const char *text)
+{
+    for (const char *c = text; *c; ++c) {
+        if (static_cast<unsigned char>(*c) > 0x7F)
+            return false;
+    }
+    return true;
+}
+
+// Decodes the UTF-8 sequence at `text` into a code point and returns the bytes
+// it took, or 0 when the bytes there are not a valid sequence.
+int DecodeUtf8(const unsigned char *text, uint32_t *code)
+{
+    int length;
+    uint32_t lowest;
+    if (text[0] < 0x80) {
+        *code = text[0];
+        return 1;
+    } else if (text[0] >= 0xC2 && text[0] <= 0xDF) {
+        length = 2, lowest = 0x80, *code = text[0] & 0x1F;
+    } else if (text[0] >= 0xE0 && text[0] <= 0xEF) {
+        length = 3, lowest = 0x800, *code = text[0] & 0x0F;
+    } else if (text[0] >= 0xF0 && text[0] <= 0xF4) {
+        length = 4, lowest = 0x10000, *code = text[0] & 0x07;
+    } else {
+        return 0;
+    }
+    for (int i = 1; i < length; ++i) {
+        if ((text[i] & 0xC0) != 0x80)
+            return 0;
+        *code = (*code << 6) | (text[i] & 0x3F);
+    }
+    const bool surrogate = *code >= 0xD800 && *code <= 0xDFFF;
+    return *code < lowest || *code > 0x10FFFF || surrogate ? 0 : length;
+}
+
+// Writes UTF-8 text as UTF-16BE code units in hexadecimal. A byte that starts
+// no valid sequence stands for itself, as in Latin-1, so that nothing of the
+// text is lost.
+void PrintUtf16Hex(PdfwOutput *out, const char *text)
+{
+    for (auto *c = reinterpret_cast<const unsigned char *>(text); *c;) {
+        uint32_t code;
+        int length = DecodeUtf8(c, &code);
+        if (length == 0) {
+            code = *c;
+            length = 1;
+        }
+        c += length;
+        if (code > 0xFFFF) {
+            code -= 0x10000;
+            Print(out, "%04X%04X", 0xD800 + (code >> 10), 0xDC00 + (code & 0x3FF));
+        } else {
+            Print(out, "%04X", code);
+        }
+    }
+}
+
+// The information dictionary. A field of ASCII text is a literal string; any
+// other text, which the caller gives in UTF-8, a UTF-16 text string, which is
+// how PDF holds text beyond its own single-byte encoding.
 void WriteInfo(PdfwOutput *out, const PdfwInfo &info)
 {
     const struct {
-        const char *line;
+        const char *key;
+        const char *prefix;
         const char *text;
     } entries[] = {
-        {"  /Creator (%s)\r\n", info.creator},   {"  /Producer (%s)\r\n", info.producer},
-        {"  /Title (%s)\r\n", info.title},       {"  /Author (%s)\r\n", info.author},
-        {"  /Subject (%s)\r\n", info.subject},   {"  /CreationDate (D:%s)\r\n", info.creation_date},
+        {"Creator", "", info.creator}, {"Producer", "", info.producer}, {"Title", "", info.title},
+        {"Author", "", info.author},   {"Subject", "", info.subject},   {"CreationDate", "D:", info.creation_date},
     };
     Print(out, "<<\r\n");
     for (const auto &entry : entries) {
         if (entry.text[0] == '\0')
             continue;
-        char escaped[2 * kPdfwInfoFieldSize];
-        EscapeLiteral(entry.text, escaped);
-        Print(out, entry.line, escaped);
+        Print(out, "  /%s ", entry.key);
+        if (IsAscii(entry.text)) {
+            char escaped[2 * kPdfwInfoFieldSize];
+            EscapeLiteral(entry.text, escaped);
+            Print(out, "(%s%s)", entry.prefix, escaped);
+        } else {
+            // A text string in UTF-16 starts with the byte-order mark.
+            Print(out, "<FEFF");
+            PrintUtf16Hex(out, entry.prefix);
+            PrintUtf16Hex(out, entry.text);
+            Print(out, ">");
+        }
+        Print(out, "\r\n");
     }
     Print(out, ">>\r\n");
 }
