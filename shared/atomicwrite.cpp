@@ -57,21 +57,33 @@ bool SyncAndRename(const QString &temporaryPath, const QString &target, QString 
     return true;
 }
 
+// Why the file at `target` may not be replaced; empty when it may. A file
+// that may not be written keeps the protection it had when files were
+// rewritten in place.
+QString ReasonNotToReplace(const QString &target)
+{
+    if (target.isEmpty())
+        return QStringLiteral("no file name");
+    const QFileInfo existing(target);
+    if (!existing.exists())
+        return QString();
+    if (!existing.isFile())
+        return QStringLiteral("not a regular file");
+    if (!existing.isWritable())
+        return QString::fromLocal8Bit(std::strerror(EACCES));
+    return QString();
+}
+
 } // namespace
 
 bool WriteFileAtomically(const QString &path, const WriteToPath &write, QString *errorMessage)
 {
     const QString target = ResolvedTarget(path);
-    const QFileInfo existing(target);
-    QString reason;
+    QString reason = ReasonNotToReplace(target);
     QString temporaryPath;
-    if (existing.exists() && !existing.isFile())
-        reason = QStringLiteral("not a regular file");
-    else if (existing.exists() && !existing.isWritable())
-        reason = QString::fromLocal8Bit(std::strerror(EACCES));
-    else if (CreateTemporaryFile(target, &temporaryPath, &reason)) {
-        if (existing.exists())
-            QFile::setPermissions(temporaryPath, existing.permissions());
+    if (reason.isEmpty() && CreateTemporaryFile(target, &temporaryPath, &reason)) {
+        if (QFileInfo::exists(target))
+            QFile::setPermissions(temporaryPath, QFileInfo(target).permissions());
         if (write(temporaryPath, &reason) && SyncAndRename(temporaryPath, target, &reason))
             return true;
         QFile::remove(temporaryPath);
