@@ -49,7 +49,7 @@ bool SyncAndRename(const QString &temporaryPath, const QString &target, QString 
         *reason = file.errorString();
         return false;
     }
-    if (::fsync(file.handle()) != 0 || std::rename(QFile::encodeName(temporaryPath).constData(),
+    if (::fdatasync(file.handle()) != 0 || std::rename(QFile::encodeName(temporaryPath).constData(),
                                                    QFile::encodeName(target).constData()) != 0) {
         *reason = QString::fromLocal8Bit(std::strerror(errno));
         return false;
