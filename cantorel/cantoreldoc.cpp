@@ -24,9 +24,9 @@ bool CCantorelDoc::OnOpenDocument(const QString &path, QString *errorMessage)
         return false;
     }
     const QString exportStem = path.left(dot + 1);
-    m_strBmpPath = exportStem + QStringLiteral("bmp");
-    m_strPdfPath = exportStem + QStringLiteral("pdf");
 
+    // A file that does not open leaves the document as it was, export paths
+    // included, so that Save keeps writing the shown song under its own names.
     // Reading anything but a regular file (a FIFO) could wait forever.
     if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
         if (errorMessage)
@@ -39,11 +39,20 @@ bool CCantorelDoc::OnOpenDocument(const QString &path, QString *errorMessage)
             *errorMessage = QStringLiteral("%1: %2").arg(path, file.errorString());
         return false;
     }
-    if (file.size() > 0 && !Serialize(file)) {
+    // An empty file is an empty song. A failed read shows no song and leaves
+    // no export paths, so that no sheet is saved under this file's names or
+    // the previous song's.
+    if (file.size() == 0) {
+        ClearSong();
+    } else if (!Serialize(file)) {
+        m_strBmpPath.clear();
+        m_strPdfPath.clear();
         if (errorMessage)
             *errorMessage = QStringLiteral("%1: Failed to open document.").arg(path);
         return false;
     }
+    m_strBmpPath = exportStem + QStringLiteral("bmp");
+    m_strPdfPath = exportStem + QStringLiteral("pdf");
     m_strPathName = path;
     return true;
 }
@@ -57,13 +66,22 @@ bool CCantorelDoc::OnNewDocument()
 bool CCantorelDoc::Serialize(QIODevice &archive)
 {
     const QString song = NormalisedSongText(archive.readAll());
-    if (song.isEmpty())
+    if (song.isEmpty()) {
+        ClearSong();
         return false;
+    }
     m_strSong = song;
     m_nFontHeight = SongFontHeight(m_strSong);
     LoadChordLibrary(m_strSong);
     emit songRead();
     return true;
+}
+
+void CCantorelDoc::ClearSong()
+{
+    m_strSong.clear();
+    m_nChords = 0;
+    emit songRead();
 }
 
 void CCantorelDoc::LoadChordLibrary(const QString &song)

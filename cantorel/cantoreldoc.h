@@ -18,13 +18,14 @@ class CCantorelDoc : public QObject {
 public:
     explicit CCantorelDoc(QObject *parent = nullptr);
 
-    // Derives the export paths, then opens and reads the song; a 0-byte file is
-    // opened without reading. On failure `errorMessage` says why; the text, slots
-    // and font height stay as they were.
+    // Opens and reads the song and derives its export paths; a 0-byte file
+    // gives an empty song. On failure `errorMessage` says why: a file that does
+    // not open changes nothing, a failed read leaves no song and no export paths.
     bool OnOpenDocument(const QString &path, QString *errorMessage = nullptr);
     bool OnNewDocument();
 
-    // Reads a whole song from `archive`; false when no 7-bit character is left.
+    // Reads a whole song from `archive`; false, with no song left, when no
+    // 7-bit character is left.
     bool Serialize(QIODevice &archive);
 
     // Fills the chord slots for a song text: the song's own chords first, then
@@ -54,9 +55,12 @@ public:
     QString m_strLibraryNotice;
 
 signals:
-    // A song was read; the view repaints its song area at once.
+    // A read gave new song text and chord slots (none after an empty file or a
+    // failed read); the view shows them at once.
     void songRead();
 
 private:
+    void ClearSong();
+
     QString m_strPathName;
 };

@@ -177,7 +177,6 @@ int CantorelMain(int argc, char *argv[])
     QApplication app(qtArgumentCount, argv);
     QCoreApplication::setApplicationName(QStringLiteral("cantorel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CANTOREL_VERSION));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Guitar Cantorel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("cantorel"));
 
     if (request.command != Command::Window)

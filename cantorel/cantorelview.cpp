@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QShortcut>
 #include <QTextBrowser>
 
 namespace {
@@ -33,6 +34,8 @@ constexpr int kNameBoxLeft = 42;
 constexpr int kNameBoxTopFromBottom = 194;
 constexpr int kNameBoxWidth = 76;
 constexpr int kNameBoxHeight = 30;
+
+const QString kNoSongOpen = QStringLiteral("No song is open. Open one with File > Open.");
 
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
@@ -75,8 +78,12 @@ void CCantorelView::SetDocument(CCantorelDoc *document)
     m_pDocument = document;
     if (!m_bFirstLayout)
         m_pDocument->m_rcText = SongAreaClientRect();
-    // A song read while the sheet shows is drawn at once.
-    connect(m_pDocument, &CCantorelDoc::songRead, this, [this] { m_songArea->repaint(); });
+    // A read, successful or not, changes the song text and the chord slots:
+    // the sheet shows the new ones at once.
+    connect(m_pDocument, &CCantorelDoc::songRead, this, [this] {
+        m_songArea->repaint();
+        ShowChordSlots();
+    });
 }
 
 QWidget *CCantorelView::GetDlgItem(int id) const
@@ -96,9 +103,8 @@ void CCantorelView::OnInitialUpdate()
     if (m_bFirstLayout) {
         m_bFirstLayout = false;
         LayOutControls();
-        return;
     }
-    FillNameBoxes();
+    ShowChordSlots();
 }
 
 void CCantorelView::LayOutControls()
@@ -129,9 +135,21 @@ Rect CCantorelView::SongAreaClientRect() const
 // screen's scale, so every capture is 734 x 981.
 QImage CCantorelView::CaptureSheet()
 {
+    // A selection in a name box is the user's, not part of the sheet.
+    for (CNameBox *box : m_nameBoxes)
+        box->ClearSelection();
     QImage sheet(kWidth, kHeight, QImage::Format_RGB32);
     render(&sheet);
     return sheet;
+}
+
+// The name boxes and the diagrams always show the same slots: every diagram
+// is drawn again, the unused ones white.
+void CCantorelView::ShowChordSlots()
+{
+    FillNameBoxes();
+    for (COwnerDrawnStatic *diagram : m_diagrams)
+        diagram->repaint();
 }
 
 void CCantorelView::FillNameBoxes()
@@ -166,6 +184,10 @@ void CCantorelView::OnDrawItem(int id, Canvas &canvas)
 
 void CCantorelView::OnRefresh()
 {
+    if (m_pDocument->GetPathName().isEmpty()) {
+        ShowMessageBox(this, QMessageBox::Information, kNoSongOpen);
+        return;
+    }
     QString errorMessage;
     if (!m_pDocument->OnOpenDocument(m_pDocument->GetPathName(), &errorMessage))
         ShowMessageBox(this, QMessageBox::Warning, errorMessage);
@@ -206,6 +228,8 @@ void CCantorelView::OnHelpFile()
         m_helpWindow->setWindowFlag(Qt::Window);
         m_helpWindow->setWindowTitle(QStringLiteral("Guitar Cantorel Help"));
         m_helpWindow->resize(720, 800);
+        for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+            connect(new QShortcut(keys, m_helpWindow), &QShortcut::activated, m_helpWindow, &QWidget::close);
     }
     m_helpWindow->setSource(QUrl::fromLocalFile(helpPath));
     m_helpWindow->show();

@@ -41,7 +41,8 @@ public:
     // The control with `id` (1001 to 1020, 1031 to 1051), or none.
     QWidget *GetDlgItem(int id) const;
 
-    // The first call lays the controls out; every later one fills the name boxes.
+    // The first call lays the controls out; every call shows the document's
+    // chord slots in the name boxes and the diagrams.
     void OnInitialUpdate();
 
     // Draws control `id` (the song area or a slot's diagram) on `canvas`.
@@ -88,6 +89,7 @@ private:
     void OnMouseMove(QPoint point);
     void OnLButtonUp();
     void LayOutControls();
+    void ShowChordSlots();
     void FillNameBoxes();
     Rect SongAreaClientRect() const;
     // The view as it shows now, one image pixel per view pixel.

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -67,7 +68,25 @@ CMainFrame::CMainFrame(QWidget *view)
     setCentralWidget(view);
     CreateMenuAndKeys();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(QGuiApplication::primaryScreen()->geometry().width() / 2 - kFrameHalfWidth, 0);
+    move(FramePosition(QGuiApplication::primaryScreen()->geometry().width()));
+}
+
+// The position is the frame's, title bar included: a window manager puts its
+// decorations below and right of it, not above a client placed there. Set as
+// the window is first mapped, since every earlier resize forgets it.
+void CMainFrame::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_bPlaced)
+        return;
+    m_bPlaced = true;
+    windowHandle()->resize(size());
+    windowHandle()->setFramePosition(pos());
+}
+
+QPoint CMainFrame::FramePosition(int screenWidth)
+{
+    return QPoint(screenWidth / 2 - kFrameHalfWidth, 0);
 }
 
 void CMainFrame::SetDocumentTitle(const QString &documentTitle)

@@ -17,6 +17,10 @@ public:
     // `view` becomes the frame's only child window; its fixed size sets the frame's.
     explicit CMainFrame(QWidget *view);
 
+    // Where the frame's top-left corner goes on a screen this wide: centred
+    // across for a 750-pixel frame, at the top.
+    static QPoint FramePosition(int screenWidth);
+
     // "Guitar Cantorel - " and the document's title.
     void SetDocumentTitle(const QString &documentTitle);
 
@@ -26,6 +30,9 @@ public:
 signals:
     void commandTriggered(int id);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void CreateMenuAndKeys();
     QAction *NewCommand(int id, const QString &text, const QString &keys);
@@ -33,4 +40,5 @@ private:
     QMenu *m_recentFilesMenu = nullptr;
     QAction *m_recentFilesEnd = nullptr; // the separator after the recent files
     QList<QAction *> m_recentFileActions;
+    bool m_bPlaced = false; // the frame was put at its start position
 };

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextCursor>
 
 CNameBox::CNameBox(bool wraps, QWidget *parent)
     : QTextEdit(parent)
@@ -25,6 +26,22 @@ CNameBox::CNameBox(bool wraps, QWidget *parent)
 void CNameBox::SetWindowText(const QString &text)
 {
     setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+// The cursor goes back to the start, where filling the box put it, so that
+// the text shows as it did before the selection.
+void CNameBox::ClearSelection()
+{
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    setTextCursor(cursor);
+}
+
+// A selection lasts only while the box has the focus.
+void CNameBox::focusOutEvent(QFocusEvent *event)
+{
+    QTextEdit::focusOutEvent(event);
+    ClearSelection();
 }
 
 // The box keeps its clicks, so that they never start a drag of the sheet.

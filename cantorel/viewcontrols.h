@@ -17,7 +17,11 @@ public:
     // Shows `text`; CR LF starts a new line.
     void SetWindowText(const QString &text);
 
+    // Drops a selection made with the mouse, so that the box shows its text only.
+    void ClearSelection();
+
 protected:
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -41,11 +41,13 @@ CPlectrelDlg::CPlectrelDlg(QWidget *parent)
     AddStaticText(IDC_STATIC, QStringLiteral("Chord name"), QRect(7, 7, 48, 8), Qt::AlignHCenter);
     m_chordList = AddControl(IDC_CHORD_LIST, QRect(7, 16, 55, 176), new QListWidget(this));
     m_marksLabel = AddStaticText(IDC_MARKS_LABEL, QString(), QRect(99, 42, 29, 8), Qt::AlignHCenter);
-    AddOwnerDrawn(IDC_DIAGRAM, QRect(91, 50, 36, 20), [this](int id, Canvas &canvas) { OnDrawItem(id, canvas); });
+    const COwnerDrawnStatic *diagram =
+        AddOwnerDrawn(IDC_DIAGRAM, QRect(91, 50, 36, 20), [this](int id, Canvas &canvas) { OnDrawItem(id, canvas); });
     QPushButton *modifyButton = AddPushButton(IDC_MODIFY, QStringLiteral("Modify"), QRect(81, 98, 50, 14), TabStop::No);
     QPushButton *addNewButton = AddPushButton(IDC_ADD_NEW, QStringLiteral("Add New"), QRect(81, 119, 50, 14), TabStop::No);
     QPushButton *aboutButton = AddPushButton(IDM_ABOUTBOX, QStringLiteral("About"), QRect(81, 178, 50, 14), TabStop::Yes);
 
+    CentreOverStrings(m_marksLabel, *diagram);
     m_chordList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_marksLabel->setTextFormat(Qt::PlainText);
 

@@ -1,5 +1,7 @@
 #include "templatedialog.h"
 
+#include "chorddiagram.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,4 +60,12 @@ void TemplateDialog::PlaceControl(int id, const QRect &units, QWidget *control)
     control->setGeometry(m_units.ToPixels(units));
     if (id != IDC_STATIC)
         m_controls.insert(id, control);
+}
+
+void TemplateDialog::CentreOverStrings(QWidget *control, const QWidget &diagram)
+{
+    // As wide as the diagram, an even width so that centring loses no pixel.
+    const int width = diagram.width() + diagram.width() % 2;
+    const int centre = diagram.x() + DiagramStringsCentreX();
+    control->setGeometry(centre - width / 2, control->y(), width, control->height());
 }

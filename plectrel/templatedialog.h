@@ -41,6 +41,11 @@ protected:
     QLineEdit *AddEdit(int id, const QRect &units, TabStop tabStop);
     COwnerDrawnStatic *AddOwnerDrawn(int id, const QRect &units, COwnerDrawnStatic::DrawItem drawItem);
 
+    // Moves `control`, which shows one character per string centred, to be
+    // centred over the strings of `diagram` and wide enough for its text: the
+    // diagram is drawn in pixels, so dialog units cannot line the two up.
+    static void CentreOverStrings(QWidget *control, const QWidget &diagram);
+
 private:
     void PlaceControl(int id, const QRect &units, QWidget *control);
 

@@ -25,6 +25,17 @@ int StoppedRow(QChar mark)
 
 } // namespace
 
+int DiagramStringX(int string)
+{
+    return kLeftString + kStringSpacing * string;
+}
+
+int DiagramStringsCentreX()
+{
+    // Halfway between the left edge of the first line and the right edge of the last.
+    return (kLeftString + kRightString + 1) / 2;
+}
+
 QString MarksLabel(const QString &marks)
 {
     QString label;

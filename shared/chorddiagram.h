@@ -8,6 +8,14 @@
 // four fret rows at fixed pixel positions, a 7 x 7 dot for each stopped string
 // and the base-fret number left of the top row.
 
+// The x of string `string` (0 for the leftmost) in the picture; its line
+// covers the pixel column that starts there.
+int DiagramStringX(int string);
+
+// The middle of the six string lines: a text centred here stands centred
+// over the strings.
+int DiagramStringsCentreX();
+
 // The one-line text of open ("o") and muted ("x") strings shown above a
 // diagram, with blanks for the fretted strings and a space after the third.
 QString MarksLabel(const QString &marks);

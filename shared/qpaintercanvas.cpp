@@ -77,8 +77,16 @@ QFont QPainterCanvas::QtFont(const CanvasFont &font) const
 
     // A negative height is the em size; a positive one is the cell
     // (ascent + descent), so scale the em size to make the cell that tall;
-    // 0 keeps the application's default size.
-    if (font.height < 0) {
+    // 0 takes the size of the surface's own font, spelled out: a font without
+    // a size would be measured at the application's default size but drawn at
+    // the size of the widget painted on.
+    if (font.height == 0) {
+        const QFont &surfaceFont = m_loadedFonts.front().qtFont;
+        if (surfaceFont.pixelSize() > 0)
+            qtFont.setPixelSize(surfaceFont.pixelSize());
+        else
+            qtFont.setPointSizeF(surfaceFont.pointSizeF());
+    } else if (font.height < 0) {
         qtFont.setPixelSize(-font.height);
     } else if (font.height > 0) {
         qtFont.setPixelSize(font.height);

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QScreen>
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
@@ -74,16 +76,86 @@ TEST_F(CantorelAppTest, StartsWithAnEmptyUntitledSheet)
     EXPECT_EQ(app.GetDocument().m_rcText, (Rect{0, 0, 638, 733}));
 }
 
-TEST_F(CantorelAppTest, ASongOnTheCommandLineLeavesTheNameBoxesEmptyUntilRefresh)
+TEST_F(CantorelAppTest, ASongOnTheCommandLineFillsTheNameBoxes)
 {
     ASSERT_TRUE(app.InitInstance(Song("start.cho")));
     EXPECT_EQ(app.GetMainWnd()->windowTitle(), "Guitar Cantorel - start.cho");
     EXPECT_EQ(app.GetDocument().m_nChords, 2);
-    EXPECT_EQ(NameBoxText(0), "");
-
-    app.OnCommand(ID_REFRESH);
     EXPECT_EQ(NameBoxText(0), "C\n       o  o");
     EXPECT_EQ(NameBoxText(1), "G\n    o oo  ");
+    EXPECT_EQ(NameBoxText(2), " ");
+}
+
+// What the window shows of the chord slots after Open, a recent file and
+// Refresh must be what a fresh window shows of the same song, pixel for pixel.
+TEST_F(CantorelAppTest, SlotsOnScreenMatchAFreshSheetAfterOpenRecentFileAndRefresh)
+{
+    // Twenty chords of the default library, then two others.
+    const QString twenty = Song("twenty.cho", "[A][Bb][B][C][D][E][F][F#][G][Am][Bm][Cm][Dm][Em][Fm][Gm][A7][B7][C7][D7]la\n");
+    const QString two = Song("two.cho", "[G]Down by the [Am]river\n");
+    ASSERT_TRUE(app.InitInstance(QString()));
+    CMainFrame *frame = app.GetMainWnd();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    CCantorelView *view = app.GetView();
+    const QRect slotArea(view->mapTo(frame, QPoint(0, CCantorelView::kHeight - 194)), QSize(CCantorelView::kWidth, 194));
+
+    const auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        return frame->screen()->grabWindow(frame->winId()).toImage().copy(slotArea).convertToFormat(QImage::Format_RGB32);
+    };
+    const auto freshSheet = [&](const QString &path) {
+        CCantorelDoc document;
+        CCantorelView freshView(&document);
+        freshView.OnInitialUpdate();
+        EXPECT_TRUE(document.OnOpenDocument(path));
+        freshView.OnInitialUpdate();
+        QImage sheet(CCantorelView::kWidth, CCantorelView::kHeight, QImage::Format_RGB32);
+        freshView.render(&sheet);
+        return sheet.copy(QRect(0, CCantorelView::kHeight - 194, CCantorelView::kWidth, 194));
+    };
+
+    ASSERT_TRUE(app.OpenDocumentFile(twenty)); // as File > Open does after its dialog
+    ASSERT_EQ(app.GetDocument().m_nChords, 20);
+    EXPECT_EQ(onScreen(), freshSheet(twenty)) << "Open from an empty start";
+
+    ASSERT_TRUE(app.OpenDocumentFile(two));
+    ASSERT_EQ(app.GetDocument().m_nChords, 2);
+    EXPECT_EQ(onScreen(), freshSheet(two)) << "Open after twenty chords";
+
+    app.OnCommand(ID_FILE_MRU_FILE1 + 1);
+    ASSERT_EQ(app.GetDocument().GetPathName(), twenty);
+    EXPECT_EQ(onScreen(), freshSheet(twenty)) << "recent file";
+
+    // The editor changes a chord; Refresh shows the new fingering.
+    app.OnCommand(ID_FILE_MRU_FILE1 + 1);
+    const QImage before = onScreen();
+    QByteArray library = ReadFile(ChordLibraryPath());
+    library.replace("[G],1,", "[G],3,");
+    WriteFile(ChordLibraryPath(), library);
+    app.OnCommand(ID_REFRESH);
+    const QImage after = onScreen();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, freshSheet(two)) << "Refresh";
+}
+
+// A song that reads as nothing (a byte-order mark alone) leaves no song on the sheet, and Save writes
+// neither its files nor the previous song's.
+TEST_F(CantorelAppTest, AFailedReadShowsNoSongAndSavesNothing)
+{
+    const QString good = Song("good.cho");
+    ASSERT_TRUE(app.InitInstance(good));
+    const QString bomOnly = Song("bom.cho", "\xef\xbb\xbf");
+    EXPECT_FALSE(app.OpenDocumentFile(bomOnly));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(app.GetDocument().m_strSong.isEmpty());
+    EXPECT_EQ(app.GetDocument().m_nChords, 0);
+    EXPECT_EQ(NameBoxText(0), " ");
+
+    app.OnCommand(ID_SAVE_TO_FILES);
+    app.GetView()->PdfTimer().stop();
+    app.GetView()->WriteSheetPdf();
+    for (const QString name : {"good.bmp", "good.pdf", "bom.bmp", "bom.pdf"})
+        EXPECT_FALSE(QFileInfo::exists(home.path() + "/" + name)) << name.toStdString();
 }
 
 TEST_F(CantorelAppTest, ASongThatCannotBeOpenedAtStartIsReportedAndEndsTheProgram)

@@ -47,26 +47,34 @@ TEST_F(CantorelDocTest, ReadsASongAndItsChords)
 
 TEST_F(CantorelDocTest, DerivesExportPathsFromTheLastDotOfTheFileName)
 {
-    // An empty export path: the path is refused before anything is read.
-    const std::tuple<QString, QString, QString> cases[] = {
+    struct Case {
+        QString path;  // under the home folder when it starts with "/"
+        QString bmp;   // empty: refused before anything is read
+        QString pdf;
+    };
+    const Case cases[] = {
         {"/songs/Amazing Grace.cho", "/songs/Amazing Grace.bmp", "/songs/Amazing Grace.pdf"},
-        {"Amazing Grace.cho", "Amazing Grace.bmp", "Amazing Grace.pdf"},
         {"/songs/a.b.txt", "/songs/a.b.bmp", "/songs/a.b.pdf"},
+        {"/x.d/song", "", ""},
+        {"/music.files/song", "", ""},
         {"./song", "", ""},
         {"../song", "", ""},
-        {"x.d/song", "", ""},
-        {"/music.files/song", "", ""},
         {"", "", ""},
     };
-    for (const auto &[path, bmp, pdf] : cases) {
-        SCOPED_TRACE(path.toStdString());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QString path = c.path.startsWith('/') ? home.path() + c.path : c.path;
+        if (c.path.startsWith('/'))
+            WriteFile(path, "la\r\n");
         CCantorelDoc fresh;
         QString error;
-        fresh.OnOpenDocument(path, &error);
-        EXPECT_EQ(fresh.m_strBmpPath, bmp);
-        EXPECT_EQ(fresh.m_strPdfPath, pdf);
-        if (bmp.isEmpty()) {
+        EXPECT_EQ(fresh.OnOpenDocument(path, &error), !c.bmp.isEmpty());
+        if (c.bmp.isEmpty()) {
+            EXPECT_TRUE(fresh.m_strBmpPath.isEmpty());
             EXPECT_EQ(error, path + ": the file name has no \".\", so no export file names can be derived from it.");
+        } else {
+            EXPECT_EQ(fresh.m_strBmpPath, home.path() + c.bmp);
+            EXPECT_EQ(fresh.m_strPdfPath, home.path() + c.pdf);
         }
     }
 }
@@ -81,31 +89,41 @@ TEST_F(CantorelDocTest, PathWithoutDotFailsBeforeReading)
     EXPECT_TRUE(document.m_strBmpPath.isEmpty());
 }
 
-TEST_F(CantorelDocTest, FailedReadsKeepTheShownSong)
+TEST_F(CantorelDocTest, AFileThatDoesNotOpenKeepsTheShownSongAndItsExportPaths)
 {
     ASSERT_TRUE(document.OnOpenDocument(Song("first.cho", "[Am]la\r\n")));
-
     QString error;
     EXPECT_FALSE(document.OnOpenDocument(home.path() + "/missing.cho", &error));
     EXPECT_TRUE(error.startsWith(home.path() + "/missing.cho: ")) << error.toStdString();
-
-    const QString bomOnly = Song("bom.cho", "\xef\xbb\xbf");
-    EXPECT_FALSE(document.OnOpenDocument(bomOnly, &error));
-    EXPECT_EQ(error, bomOnly + ": Failed to open document.");
-
     EXPECT_EQ(document.m_strSong, "[Am]la\r\n");
     EXPECT_EQ(document.m_nChords, 1);
+    EXPECT_EQ(document.m_strBmpPath, home.path() + "/first.bmp");
+    EXPECT_EQ(document.m_strPdfPath, home.path() + "/first.pdf");
     EXPECT_EQ(document.GetTitle(), "first.cho");
 }
 
-TEST_F(CantorelDocTest, EmptyFileOpensWithoutReading)
+// No sheet of one song may be saved under another song's names.
+TEST_F(CantorelDocTest, AFailedReadLeavesNoSongAndNoExportPaths)
+{
+    ASSERT_TRUE(document.OnOpenDocument(Song("first.cho", "[Am]la\r\n")));
+    // A byte-order mark alone leaves no text once read.
+    const QString bomOnly = Song("bom.cho", "\xef\xbb\xbf");
+    QString error;
+    EXPECT_FALSE(document.OnOpenDocument(bomOnly, &error));
+    EXPECT_EQ(error, bomOnly + ": Failed to open document.");
+    EXPECT_TRUE(document.m_strSong.isEmpty());
+    EXPECT_EQ(document.m_nChords, 0);
+    EXPECT_TRUE(document.m_strBmpPath.isEmpty());
+    EXPECT_TRUE(document.m_strPdfPath.isEmpty());
+}
+
+TEST_F(CantorelDocTest, AnEmptyFileIsAnEmptySong)
 {
     ASSERT_TRUE(document.OnOpenDocument(Song("first.cho", "[Am]la\r\n")));
     const QString empty = Song("empty.cho", "");
     ASSERT_TRUE(document.OnOpenDocument(empty));
-    EXPECT_EQ(document.m_strSong, "[Am]la\r\n");
-    EXPECT_EQ(document.m_nFontHeight, -400);
-    EXPECT_EQ(document.m_nChords, 1);
+    EXPECT_TRUE(document.m_strSong.isEmpty());
+    EXPECT_EQ(document.m_nChords, 0);
     EXPECT_EQ(document.m_strBmpPath, home.path() + "/empty.bmp");
     EXPECT_EQ(document.GetTitle(), "empty.cho");
 }
@@ -149,5 +167,7 @@ TEST_F(CantorelDocTest, AnnouncesEachRead)
     QObject::connect(&document, &CCantorelDoc::songRead, [&reads] { ++reads; });
     document.OnOpenDocument(Song("song.cho", "la\r\n"));
     document.OnOpenDocument(Song("empty.cho", ""));
-    EXPECT_EQ(reads, 1);
+    document.OnOpenDocument(Song("bom.cho", "\xef\xbb\xbf"));
+    document.OnOpenDocument(home.path() + "/missing.cho");
+    EXPECT_EQ(reads, 3);
 }

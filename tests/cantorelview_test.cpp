@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPrinter>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -89,9 +91,9 @@ TEST_F(CantorelViewTest, FirstLayoutPlacesTheSongAreaAndTwoRowsOfTenSlots)
     EXPECT_EQ(view.GetDlgItem(1052), nullptr);
 }
 
-TEST_F(CantorelViewTest, FirstLayoutHappensOnceAndFillsNoNameBox)
+TEST_F(CantorelViewTest, FirstLayoutHappensOnce)
 {
-    EXPECT_EQ(NameBoxText(0), "");
+    EXPECT_EQ(NameBoxText(0), " ");
     view.GetDlgItem(IDC_SONG_AREA)->resize(10, 10);
     Open("[A]la\n");
     EXPECT_EQ(view.GetDlgItem(IDC_SONG_AREA)->size(), QSize(10, 10));
@@ -173,7 +175,7 @@ TEST_F(CantorelViewTest, RefreshWithoutASongReportsTheFailure)
         return int(QMessageBox::Ok);
     });
     view.OnRefresh();
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages, QStringList{"No song is open. Open one with File > Open."});
 }
 
 TEST_F(CantorelViewTest, HelpShowsThePageBesideTheProgram)
@@ -191,6 +193,36 @@ TEST_F(CantorelViewTest, HelpShowsThePageBesideTheProgram)
     EXPECT_TRUE(helpWindows.first()->source().toLocalFile().endsWith("/cantorel.html"));
     EXPECT_TRUE(helpWindows.first()->toPlainText().contains("Guitar Cantorel"));
     EXPECT_TRUE(messages.isEmpty());
+
+    // Esc and Ctrl+W close it, as such a window does.
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+        view.OnHelpFile();
+        QTextBrowser *help = helpWindows.first();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help, keys.key(), keys.keyboardModifiers());
+        EXPECT_FALSE(help->isVisible()) << QKeySequence(keys).toString().toStdString();
+    }
+}
+
+// A selection dragged across a chord name goes with the focus and never
+// shows in a capture of the sheet.
+TEST_F(CantorelViewTest, ANameBoxSelectionIsNeverCaptured)
+{
+    Open("[A]la [D]li\n");
+    QPrinter printer;
+    SetModalAnswerer([](QDialog &) { return int(QDialog::Rejected); });
+    view.OnFilePrint(printer);
+    const QImage unselected = view.m_hPrintDib;
+
+    auto *box = static_cast<CNameBox *>(view.GetDlgItem(IDC_NAME_BOX_FIRST));
+    box->selectAll();
+    view.OnFilePrint(printer);
+    EXPECT_EQ(view.m_hPrintDib, unselected);
+
+    box->selectAll();
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(box, &focusOut);
+    EXPECT_FALSE(box->textCursor().hasSelection());
 }
 
 TEST_F(CantorelViewTest, DraggingTheSheetMovesTheWindowButAClickInANameBoxDoesNot)

@@ -47,6 +47,21 @@ protected:
 
 } // namespace
 
+TEST_F(EditDlgTest, FingeringMarksStandOverTheirStrings)
+{
+    for (const QString marks : {"x32010", "000000", "133211"}) {
+        SCOPED_TRACE(marks.toStdString());
+        CEditDlg dialog;
+        Type(dialog, "C", "1", marks);
+        QLineEdit &fingering = *Edit(dialog, IDC_FINGERING);
+        const QWidget &diagram = *dialog.GetDlgItem(IDC_EDIT_DIAGRAM);
+        const std::vector<double> offsets =
+            MarkOffsetsFromStrings(marks, diagram, [&](int i) { return EditCharacterX(fingering, i); });
+        for (const double offset : offsets)
+            EXPECT_LE(std::abs(offset), kMarkTolerance);
+    }
+}
+
 TEST_F(EditDlgTest, AddNewStartsFromTheDefaultChord)
 {
     g_editAdding = true;

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -129,4 +130,18 @@ TEST(MainFrame, FixedSizeWindowAtTheTopCentreWithTheDocumentTitle)
     EXPECT_EQ(frame.pos(), QPoint(QGuiApplication::primaryScreen()->geometry().width() / 2 - 375, 0));
     EXPECT_EQ(frame.findChild<QStatusBar *>(), nullptr);
     EXPECT_EQ(frame.findChild<QToolBar *>(), nullptr);
+}
+
+TEST(MainFrame, FramePositionIsTheTitleBarsTopLeftCorner)
+{
+    EXPECT_EQ(CMainFrame::FramePosition(1280), QPoint(265, 0));
+    EXPECT_EQ(CMainFrame::FramePosition(700), QPoint(-25, 0));
+
+    auto *view = new QWidget;
+    view->setFixedSize(734, 981);
+    CMainFrame frame(view);
+    frame.show();
+    const QPoint expected = CMainFrame::FramePosition(QGuiApplication::primaryScreen()->geometry().width());
+    EXPECT_EQ(frame.windowHandle()->framePosition(), expected);
+    EXPECT_EQ(frame.frameGeometry().topLeft(), expected);
 }

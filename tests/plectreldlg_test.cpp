@@ -385,6 +385,23 @@ TEST_F(PlectrelDlgTest, PreviewShowsTheSelectedChordOverTheBackground)
     EXPECT_EQ(DarkPixels(preview, preview.rect()), 0);
 }
 
+TEST_F(PlectrelDlgTest, LabelMarksStandOverTheirStrings)
+{
+    WriteFile(path, "[C],1,332010\r\n[D],1,x00232\r\n[E],1,022100\r\n[X],1,xxxxxx\r\n");
+    CPlectrelDlg dialog;
+    const auto *label = qobject_cast<QLabel *>(dialog.GetDlgItem(IDC_MARKS_LABEL));
+    for (int row = 0; row < 4; ++row) {
+        List(dialog)->setCurrentRow(row);
+        ControlImage(dialog, IDC_DIAGRAM);
+        SCOPED_TRACE(label->text().toStdString());
+        const std::vector<double> offsets = MarkOffsetsFromStrings(
+            label->text(), *dialog.GetDlgItem(IDC_DIAGRAM), [&](int i) { return LabelCharacterX(*label, i); });
+        EXPECT_EQ(offsets.size(), std::size_t(label->text().count(u'o') + label->text().count(u'x')));
+        for (const double offset : offsets)
+            EXPECT_LE(std::abs(offset), kMarkTolerance);
+    }
+}
+
 TEST_F(PlectrelDlgTest, ExitEscAndEnterEndTheEditor)
 {
     WriteFile(path, kFiveChords);
@@ -392,6 +409,8 @@ TEST_F(PlectrelDlgTest, ExitEscAndEnterEndTheEditor)
         [](CPlectrelDlg &dialog) { qobject_cast<QPushButton *>(dialog.GetDlgItem(IDCANCEL))->click(); },
         [](CPlectrelDlg &dialog) { QTest::keyClick(List(dialog), Qt::Key_Escape); },
         [](CPlectrelDlg &dialog) { QTest::keyClick(List(dialog), Qt::Key_Return); },
+        // The close box that a window manager may draw all the same.
+        [](CPlectrelDlg &dialog) { dialog.close(); },
     };
     for (const auto &leave : ways) {
         CPlectrelDlg dialog;
@@ -400,6 +419,7 @@ TEST_F(PlectrelDlgTest, ExitEscAndEnterEndTheEditor)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         leave(dialog);
         EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
         EXPECT_EQ(ReadFile(path), kFiveChords);
     }
 }

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,38 @@ TEST_F(QPainterCanvasTest, FontHeightsFollowTheSignConvention)
     canvas->SelectFont(CanvasFont{});
     EXPECT_EQ(painter->font(), surfaceFont);
     EXPECT_EQ(canvas->FontHeight(), defaultHeight);
+}
+
+// A widget's painter starts with the widget's font, here one far from the
+// application's default. Lyric pieces must be measured in the font they are
+// drawn in, whatever the song font height.
+TEST(QPainterCanvasOnAWidget, PiecesAreMeasuredInTheFontTheyAreDrawnIn)
+{
+    class Sheet : public QWidget {
+    public:
+        std::vector<std::pair<int, int>> measuredAndDrawn;
+
+    protected:
+        void paintEvent(QPaintEvent *) override
+        {
+            QPainter painter(this);
+            QPainterCanvas canvas(painter);
+            for (const int height : {0, -12}) {
+                canvas.SelectFont(CanvasFont{"Baskerville", height, 400});
+                const QString piece = QStringLiteral("Down by the ");
+                measuredAndDrawn.emplace_back(canvas.TextWidth(piece),
+                                              QFontMetrics(painter.font(), painter.device()).horizontalAdvance(piece));
+            }
+        }
+    } sheet;
+    sheet.setFont(QFont(QStringLiteral("DejaVu Sans"), 30));
+    sheet.resize(100, 50);
+    QImage image(sheet.size(), QImage::Format_RGB32);
+    sheet.render(&image);
+
+    ASSERT_EQ(sheet.measuredAndDrawn.size(), 2u);
+    for (const auto &[measured, drawn] : sheet.measuredAndDrawn)
+        EXPECT_EQ(measured, drawn);
 }
 
 TEST_F(QPainterCanvasTest, TextHangsFromItsTopLeftCorner)
