@@ -64,6 +64,7 @@ void CCantorelApp::OnCommand(int id)
     case ID_APP_EXIT: m_pMainWnd->close(); break;
     case ID_REFRESH: m_pView->OnRefresh(); break;
     case ID_SAVE_TO_FILES: m_pView->SaveSheetBitmap(); break;
+    case ID_EXPORT_VECTOR_PDF: m_pView->OnExportVectorPdf(); break;
     case ID_FILE_PRINT: m_pView->OnFilePrint(GetPrinter()); break;
     case ID_FILE_PRINT_PREVIEW: m_pView->OnFilePrintPreview(GetPrinter()); break;
     case ID_FONT_LARGER: m_pView->OnFontLarger(); break;
@@ -168,7 +169,7 @@ void CCantorelApp::AddToRecentFileList(const QString &path)
 QPrinter &CCantorelApp::GetPrinter()
 {
     if (!m_printer)
-        m_printer = std::make_unique<QPrinter>();
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_printer;
 }
 

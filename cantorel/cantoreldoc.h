@@ -35,6 +35,9 @@ public:
     // Draws the song text from the top-left corner of m_rcText at m_nFontHeight,
     // chord names in teal above the lyrics; a title line also sets m_strTitle.
     void DrawSong(Canvas &canvas);
+    // The title that drawing the song records, found without showing it and
+    // without touching m_strTitle: that of its last title line, or empty.
+    QString SongTitle() const;
 
     // The path of the song last opened and its file name (empty for New).
     QString GetPathName() const { return m_strPathName; }

@@ -19,6 +19,7 @@ constexpr int kNoDisplay = 2;
 const char kHelpText[] =
     "Usage: cantorel [SONG]\n"
     "       cantorel --export SONG...\n"
+    "       cantorel --book OUT.pdf SONG...\n"
     "       cantorel --chords SONG\n"
     "       cantorel --print SONG\n"
     "Guitar Cantorel: song sheets with chord diagrams.\n"
@@ -27,18 +28,22 @@ const char kHelpText[] =
     "Options:\n"
     "  --export SONG...  Write the BMP and PDF of each SONG beside it and print their paths.\n"
     "                    Every argument after --export is a song, whatever it starts with.\n"
+    "  --book OUT.pdf SONG...\n"
+    "                    Write a vector songbook OUT.pdf with one page for each SONG.\n"
+    "                    Every argument after OUT.pdf is a song, whatever it starts with.\n"
     "  --chords SONG     Print the chord slots of SONG, one library line each.\n"
     "  --print SONG      Print the sheet of SONG on the default printer.\n"
     "  -h, --help        Show this help.\n"
     "  -v, --version     Show the version.\n"
     "  --                End the options: every later argument is a song.\n";
 
-enum class Command { Window, Export, Chords, Print, Help, Version };
+enum class Command { Window, Export, Book, Chords, Print, Help, Version };
 
 // What the command line asks for, or what is wrong with it.
 struct Request {
     Command command = Command::Window;
     QStringList songs;
+    QString bookPath;
     QString usageError;
 };
 
@@ -48,7 +53,7 @@ Request ParseArguments(const QStringList &arguments)
     bool commandGiven = false;
     const auto setCommand = [&](Command command) {
         if (commandGiven)
-            request.usageError = QStringLiteral("only one of --export, --chords and --print can be given");
+            request.usageError = QStringLiteral("only one of --export, --book, --chords and --print can be given");
         request.command = command;
         commandGiven = true;
     };
@@ -68,6 +73,13 @@ Request ParseArguments(const QStringList &arguments)
         } else if (argument == u"--export") {
             setCommand(Command::Export);
             optionsEnded = true;
+        } else if (argument == u"--book") {
+            setCommand(Command::Book);
+            if (i + 1 < arguments.size())
+                request.bookPath = arguments[++i];
+            else
+                request.usageError = QStringLiteral("--book needs the name of the songbook, OUT.pdf");
+            optionsEnded = true;
         } else if (argument == u"--chords") {
             setCommand(Command::Chords);
         } else if (argument == u"--print") {
@@ -82,8 +94,10 @@ Request ParseArguments(const QStringList &arguments)
     const qsizetype songCount = request.songs.size();
     switch (request.command) {
     case Command::Export:
+    case Command::Book:
         if (songCount == 0)
-            request.usageError = QStringLiteral("--export needs at least one song");
+            request.usageError = QStringLiteral("%1 needs at least one song")
+                                     .arg(request.command == Command::Export ? "--export" : "--book");
         break;
     case Command::Chords:
     case Command::Print:
@@ -122,6 +136,7 @@ int RunCommand(const Request &request, QTextStream &out, QTextStream &err)
     case Command::Chords: return RunChordsCommand(request.songs.first(), out, err);
     case Command::Print: return RunPrintCommand(request.songs.first(), err);
     case Command::Export: return RunExportCommand(request.songs, out, err);
+    case Command::Book: return RunBookCommand(request.bookPath, request.songs, out, err);
     case Command::Window: break;
     }
     return 0;

@@ -48,6 +48,14 @@ public:
     // Draws control `id` (the song area or a slot's diagram) on `canvas`.
     void OnDrawItem(int id, Canvas &canvas);
 
+    // Draws the whole sheet as the window shows it, every control through the
+    // canvas, onto `painter`, which maps the sheet's pixels onto paper: a
+    // printer, a PDF page or a larger image.
+    void DrawSheet(QPainter &painter);
+    // The name of the sheet's print job or vector PDF: the song's title, or
+    // the file name when the song has none.
+    QString SheetTitle() const;
+
     // Commands of the sheet.
     void OnRefresh();
     void OnFontLarger();
@@ -55,13 +63,14 @@ public:
     void OnEditChords();
     void OnHelpFile();
 
-    // Printing: each command captures the sheet first, also when the print
-    // dialog is then cancelled. Direct printing returns whether it printed.
+    // Printing: the sheet drawn as it shows when the page is drawn. Direct
+    // printing returns whether it printed.
     void OnFilePrint(QPrinter &printer);
     bool OnFilePrintDirect(QPrinter &printer);
     void OnFilePrintPreview(QPrinter &printer);
     void OnPreparePrinting(QPrintDialog &dialog);
-    // Draws the captured sheet as the one page, at its on-screen physical size.
+    // Draws the sheet as the one page, at its on-screen physical size, at the
+    // printer's resolution; the print job is named after the sheet.
     bool OnPrint(QPrinter &printer);
 
     // Export: the capture as a BMP beside the song, which starts (or restarts)
@@ -71,10 +80,16 @@ public:
     bool SaveSheetBitmap(QString *errorMessage = nullptr);
     bool WriteSheetPdf(QString *errorMessage = nullptr);
 
+    // Export Vector PDF: asks where, proposing "NAME-sheet.pdf" beside the
+    // song, and writes the sheet there as a one-page vector PDF; a failure is
+    // shown with the file's name and the reason.
+    void OnExportVectorPdf();
+    // Writes the sheet as it shows now as a one-page vector PDF at `path`.
+    bool WriteVectorPdf(const QString &path, QString *errorMessage = nullptr);
+
     // The timer between the two export steps; tests shorten its interval.
     QTimer &PdfTimer() { return m_pdfTimer; }
 
-    QImage m_hPrintDib;          // the sheet captured by the last print or preview command
     bool m_bDragging = false;    // the sheet is being dragged with the left button
     QPoint m_ptDragStart;        // where the button went down, in view coordinates
     bool m_bFirstLayout = true;  // the controls are not laid out yet

@@ -1,7 +1,8 @@
-// Printing and print preview of the sheet: one page showing the capture taken
-// by the command, at the sheet's on-screen physical size.
+// Printing and print preview of the sheet: one page with the sheet drawn at
+// the printer's resolution, at its on-screen physical size.
 #include "cantorelview.h"
 
+#include "cantoreldoc.h"
 #include "modaldialogs.h"
 
 #include <QPainter>
@@ -17,7 +18,6 @@ const QString kPrintFailed = QStringLiteral("Could not start print job.");
 
 void CCantorelView::OnFilePrint(QPrinter &printer)
 {
-    m_hPrintDib = CaptureSheet();
     QPrintDialog dialog(&printer, this);
     OnPreparePrinting(dialog);
     if (RunModal(dialog) == QDialog::Accepted && !OnPrint(printer))
@@ -26,13 +26,11 @@ void CCantorelView::OnFilePrint(QPrinter &printer)
 
 bool CCantorelView::OnFilePrintDirect(QPrinter &printer)
 {
-    m_hPrintDib = CaptureSheet();
     return OnPrint(printer);
 }
 
 void CCantorelView::OnFilePrintPreview(QPrinter &printer)
 {
-    m_hPrintDib = CaptureSheet();
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *previewPrinter) {
         OnPrint(*previewPrinter);
@@ -56,11 +54,11 @@ void CCantorelView::OnPrepareDC(QPainter &painter, QPrinter &printer) const
 
 bool CCantorelView::OnPrint(QPrinter &printer)
 {
+    printer.setDocName(SheetTitle());
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     OnPrepareDC(painter, printer);
-    if (!m_hPrintDib.isNull())
-        painter.drawImage(QPoint(0, 0), m_hPrintDib);
+    DrawSheet(painter);
     return painter.end();
 }

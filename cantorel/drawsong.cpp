@@ -2,6 +2,10 @@
 
 #include "canvas.h"
 #include "directive.h"
+#include "qpaintercanvas.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -414,4 +418,18 @@ void CCantorelDoc::DrawSong(Canvas &canvas)
     // A line ends at an LF; a CR before it stays part of the line.
     for (qsizetype start = 0, end; (end = m_strSong.indexOf(u'\n', start)) >= 0; start = end + 1)
         layout.DrawLine(m_strSong.mid(start, end - start));
+}
+
+QString CCantorelDoc::SongTitle() const
+{
+    // The title is what laying the song out records, so the song is laid out
+    // once on a surface too small to show anything.
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    QPainterCanvas canvas(painter);
+    QString title;
+    SongLayout layout(canvas, m_rcText, m_nFontHeight, title);
+    for (qsizetype start = 0, end; (end = m_strSong.indexOf(u'\n', start)) >= 0; start = end + 1)
+        layout.DrawLine(m_strSong.mid(start, end - start));
+    return title;
 }

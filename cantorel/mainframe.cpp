@@ -30,6 +30,7 @@ const Menu128Row kMenu128[] = {
     {Row::Item, ID_FILE_OPEN, "&Open...\tCtrl+O", "Ctrl+O"},
     {Row::Item, ID_REFRESH, "Re&fresh", ""},
     {Row::Item, ID_SAVE_TO_FILES, "&Save to bmp and pdf files", ""},
+    {Row::Item, ID_EXPORT_VECTOR_PDF, "Export Vector PDF...", ""},
     {Row::Separator, 0, "", ""},
     {Row::Item, ID_FILE_PRINT, "&Print...\tCtrl+P", "Ctrl+P"},
     {Row::Item, ID_FILE_PRINT_PREVIEW, "Print Pre&view", ""},

@@ -8,6 +8,7 @@ constexpr int ID_SAVE_TO_FILES = 32771;
 constexpr int ID_REFRESH = 32773;
 constexpr int ID_HELP_FILE = 32774;
 constexpr int ID_EDIT_CHORDS = 32775;
+constexpr int ID_EXPORT_VECTOR_PDF = 32776;
 
 // The framework's standard commands
 constexpr int ID_FILE_NEW = 57600;

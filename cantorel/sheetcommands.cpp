@@ -2,10 +2,13 @@
 
 #include "cantoreldoc.h"
 #include "cantorelview.h"
+#include "vectorsheetpdf.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <memory>
 
 #ifdef __GLIBC__
@@ -46,6 +49,16 @@ bool ExportSheet(CCantorelView &view, QTextStream &out, QTextStream &err)
     return true;
 }
 
+// A book named like a song is most likely a song typed where the book's name
+// belongs; writing it would destroy that song.
+bool MayWriteBook(const QString &bookPath, const QStringList &songPaths)
+{
+    const QFileInfo book(bookPath);
+    const auto isBook = [&](const QString &songPath) { return QFileInfo(songPath) == book; };
+    return bookPath.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
+           && !(book.exists() && std::any_of(songPaths.begin(), songPaths.end(), isBook));
+}
+
 } // namespace
 
 int RunExportCommand(const QStringList &songPaths, QTextStream &out, QTextStream &err)
@@ -81,6 +94,52 @@ int RunExportCommand(const QStringList &songPaths, QTextStream &out, QTextStream
     return allExported ? 0 : 1;
 }
 
+int RunBookCommand(const QString &bookPath, const QStringList &songPaths, QTextStream &out, QTextStream &err)
+{
+    if (!MayWriteBook(bookPath, songPaths)) {
+        err << "cantorel: " << bookPath << ": not written, since a songbook is a file named *.pdf that is none of its songs"
+            << Qt::endl;
+        return 1;
+    }
+
+    // As for the export, each song gets a fresh document in the one laid-out view.
+    auto document = std::make_unique<CCantorelDoc>();
+    CCantorelView view(document.get());
+    view.OnInitialUpdate();
+    std::unique_ptr<CVectorSheetPdf> book;
+    bool allRead = true;
+    QString errorMessage;
+    for (const QString &songPath : songPaths) {
+        auto songDocument = std::make_unique<CCantorelDoc>();
+        if (!songDocument->OnOpenDocument(songPath, &errorMessage)) {
+            err << "cantorel: " << errorMessage << Qt::endl;
+            allRead = false;
+            continue;
+        }
+        if (!book) {
+            const QString title = songPaths.size() == 1 ? songDocument->SongTitle().trimmed() : QStringLiteral("Songbook");
+            book = std::make_unique<CVectorSheetPdf>(bookPath, title);
+        }
+        view.SetDocument(songDocument.get());
+        document = std::move(songDocument);
+        view.OnInitialUpdate();
+        if (!book->AddSheet(view, &errorMessage)) {
+            err << "cantorel: " << errorMessage << Qt::endl;
+            return 1;
+        }
+        out << songPath << Qt::endl;
+    }
+    if (!book) {
+        err << "cantorel: " << bookPath << ": not written, since none of its songs could be read" << Qt::endl;
+        return 1;
+    }
+    if (!book->Commit(&errorMessage)) {
+        err << "cantorel: " << errorMessage << Qt::endl;
+        return 1;
+    }
+    return allRead ? 0 : 1;
+}
+
 int RunPrintCommand(const QString &songPath, QTextStream &err)
 {
     CCantorelDoc document;
@@ -100,7 +159,7 @@ int RunPrintCommand(const QString &songPath, QTextStream &err)
             << Qt::endl;
         return 1;
     }
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
     if (!view.OnFilePrintDirect(printer)) {
         err << "cantorel: Could not start print job." << Qt::endl;
         return 1;

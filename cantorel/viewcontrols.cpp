@@ -1,11 +1,14 @@
 #include "viewcontrols.h"
 
 #include "cantorelview.h"
+#include "canvas.h"
 #include "qpaintercanvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextCursor>
+
+#include <algorithm>
 
 CNameBox::CNameBox(bool wraps, QWidget *parent)
     : QTextEdit(parent)
@@ -42,6 +45,61 @@ void CNameBox::focusOutEvent(QFocusEvent *event)
 {
     QTextEdit::focusOutEvent(event);
     ClearSelection();
+}
+
+namespace {
+
+// The line without the spaces at its end. Where a line is broken, those
+// spaces hang past the box's edge and take no part in centring it.
+QString WithoutTrailingSpaces(const QString &line)
+{
+    qsizetype end = line.size();
+    while (end > 0 && line[end - 1] == u' ')
+        --end;
+    return line.left(end);
+}
+
+// The pieces a box `width` pixels wide breaks `line` into: after the last
+// space that lets the text before it fit, or, in a word wider than the box,
+// after the last character that fits. Every piece but the last was broken.
+QStringList WrappedLines(Canvas &canvas, QString line, int width)
+{
+    QStringList pieces;
+    while (canvas.TextWidth(WithoutTrailingSpaces(line)) > width) {
+        qsizetype fitting = 1;
+        while (fitting < line.size() && canvas.TextWidth(line.left(fitting + 1)) <= width)
+            ++fitting;
+        const qsizetype space = line.lastIndexOf(u' ', fitting);
+        const qsizetype cut = space > 0 ? space + 1 : fitting;
+        pieces.append(WithoutTrailingSpaces(line.left(cut)));
+        line = line.mid(cut);
+    }
+    pieces.append(line);
+    return pieces;
+}
+
+} // namespace
+
+// Each line is centred across the box; a line too wide for it, which only a
+// box that does not wrap has, starts at its left edge and is cut at its right.
+void CNameBox::Draw(Canvas &canvas) const
+{
+    canvas.FillSolidRect(Rect{0, 0, QTextEdit::width(), QTextEdit::height()}, palette().color(QPalette::Base));
+    const int width = viewport()->width();
+    QStringList lines = toPlainText().split(u'\n');
+    if (lineWrapMode() != QTextEdit::NoWrap) {
+        QStringList wrapped;
+        for (const QString &line : lines)
+            wrapped += WrappedLines(canvas, line, width);
+        lines = wrapped;
+    }
+    const int lineHeight = canvas.FontHeight();
+    int y = 0;
+    for (const QString &line : lines) {
+        const int lineWidth = std::max(width, canvas.TextWidth(line));
+        canvas.DrawCentredText(Rect{0, y, lineWidth, y + lineHeight}, line, TextClip::None);
+        y += lineHeight;
+    }
 }
 
 // The box keeps its clicks, so that they never start a drag of the sheet.

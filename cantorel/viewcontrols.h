@@ -3,6 +3,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+class Canvas;
 class CCantorelView;
 
 // A slot's name box: read-only, centred, multi-line text without a border that
@@ -19,6 +20,11 @@ public:
 
     // Drops a selection made with the mouse, so that the box shows its text only.
     void ClearSelection();
+
+    // Draws the box as it shows, its background and its text line by line,
+    // centred, in the canvas's own font; the canvas's origin is the box's
+    // top-left corner.
+    void Draw(Canvas &canvas) const;
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Times `cantorel --export` as a whole process, from start to both files
-# written: the example song alone, 100 songs in one call, a 10 MB song (the
-# example's verses repeated) and a line of a million "[" before one "]".
-# Prints the median wall time of several runs and the peak memory (maximum
-# resident set).
+# written, and `cantorel --book` from start to the songbook written: the
+# example song alone and 100 songs in one call; then `--export` of a 10 MB song
+# (the example's verses repeated) and of a line of a million "[" before one
+# "]". Prints the median wall time of several runs, the peak memory (maximum
+# resident set) and the songbooks' sizes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cantorel="$PWD/build/bin/cantorel"
@@ -44,6 +45,18 @@ echo "one song:  $(median_ms 21 "$cantorel" --export "$work/song.cho") ms," \
      "peak $(peak_mb "$cantorel" --export "$work/song.cho") MB"
 echo "100 songs: $(median_ms 5 "$cantorel" --export "$work"/songs/*.cho) ms," \
      "peak $(peak_mb "$cantorel" --export "$work"/songs/*.cho) MB"
+
+# kb FILE: the file's size in KB.
+kb() {
+  awk '{ printf "%.1f", $1 / 1024 }' <<<"$(stat -c %s "$1")"
+}
+
+echo "book, one song:  $(median_ms 21 "$cantorel" --book "$work/song-book.pdf" "$work/song.cho") ms," \
+     "peak $(peak_mb "$cantorel" --book "$work/song-book.pdf" "$work/song.cho") MB," \
+     "file $(kb "$work/song-book.pdf") KB"
+echo "book, 100 songs: $(median_ms 5 "$cantorel" --book "$work/book.pdf" "$work"/songs/*.cho) ms," \
+     "peak $(peak_mb "$cantorel" --book "$work/book.pdf" "$work"/songs/*.cho) MB," \
+     "file $(kb "$work/book.pdf") KB"
 echo "10 MB song: $(median_ms 3 "$cantorel" --export "$work/big.cho") ms," \
      "peak $(peak_mb "$cantorel" --export "$work/big.cho") MB"
 echo "million brackets: $(median_ms 3 "$cantorel" --export "$work/brackets.cho") ms," \

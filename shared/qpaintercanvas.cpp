@@ -47,11 +47,24 @@ qsizetype PieceEnd(const QString &text, qsizetype start)
 } // namespace
 
 QPainterCanvas::QPainterCanvas(QPainter &painter)
+    : QPainterCanvas(painter, *painter.device(), false)
+{
+}
+
+QPainterCanvas::QPainterCanvas(QPainter &painter, const QPaintDevice &screen)
+    : QPainterCanvas(painter, screen, true)
+{
+}
+
+QPainterCanvas::QPainterCanvas(QPainter &painter, const QPaintDevice &metricsDevice, bool onPaper)
     : m_painter(painter)
+    , m_metricsDevice(metricsDevice)
+    , m_onPaper(onPaper)
 {
     m_loadedFonts.push_back(MeasuredFont(CanvasFont{}, painter.font()));
     m_painter.save();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setFont(SelectedFont().paperFont);
 }
 
 QPainterCanvas::~QPainterCanvas()
@@ -90,7 +103,7 @@ QFont QPainterCanvas::QtFont(const CanvasFont &font) const
         qtFont.setPixelSize(-font.height);
     } else if (font.height > 0) {
         qtFont.setPixelSize(font.height);
-        const QFontMetricsF cell(qtFont, m_painter.device());
+        const QFontMetricsF cell(qtFont, &m_metricsDevice);
         const qreal cellHeight = cell.ascent() + cell.descent();
         if (cellHeight > 0)
             qtFont.setPixelSize(std::max(1, qRound(qreal(font.height) * font.height / cellHeight)));
@@ -112,14 +125,26 @@ std::size_t QPainterCanvas::Load(const CanvasFont &font)
 
 QPainterCanvas::LoadedFont QPainterCanvas::MeasuredFont(const CanvasFont &request, const QFont &qtFont) const
 {
-    const QFontMetrics metrics(qtFont, m_painter.device());
-    return LoadedFont{request, qtFont, metrics, metrics.ascent(), metrics.ascent() + metrics.descent()};
+    const QFontMetrics metrics(qtFont, &m_metricsDevice);
+    return LoadedFont{request, qtFont, PaperFont(qtFont), metrics, metrics.ascent(), metrics.ascent() + metrics.descent()};
+}
+
+// A painter turns a size in points into pixels at its device's resolution, a
+// printer's or a PDF's; on paper the font must have the pixel size it has on
+// the screen, since the painter's own scale makes sheet pixels larger.
+QFont QPainterCanvas::PaperFont(const QFont &qtFont) const
+{
+    if (!m_onPaper || qtFont.pointSizeF() <= 0)
+        return qtFont;
+    QFont paperFont = qtFont;
+    paperFont.setPointSizeF(qtFont.pointSizeF() * m_metricsDevice.logicalDpiY() / m_painter.device()->logicalDpiY());
+    return paperFont;
 }
 
 CanvasFont QPainterCanvas::SelectFont(const CanvasFont &font)
 {
     m_selectedFont = Load(font);
-    m_painter.setFont(SelectedFont().qtFont);
+    m_painter.setFont(SelectedFont().paperFont);
     return std::exchange(m_font, font);
 }
 
@@ -132,7 +157,7 @@ int QPainterCanvas::TextWidth(const QString &text)
 {
     if (text.size() <= kLongTextPiece)
         return SelectedFont().metrics.horizontalAdvance(text);
-    const QFontMetricsF metrics(SelectedFont().qtFont, m_painter.device());
+    const QFontMetricsF metrics(SelectedFont().qtFont, &m_metricsDevice);
     qreal width = 0;
     for (qsizetype start = 0, end; start < text.size(); start = end) {
         end = PieceEnd(text, start);
@@ -151,7 +176,7 @@ void QPainterCanvas::TextOut(int x, int y, const QString &text)
     }
     // Text runs from x to the right, so the pieces past the clip are left out.
     const Rect clip = GetClipBox();
-    const QFontMetricsF metrics(SelectedFont().qtFont, m_painter.device());
+    const QFontMetricsF metrics(SelectedFont().qtFont, &m_metricsDevice);
     qreal pieceX = x;
     for (qsizetype start = 0, end; start < text.size() && pieceX < clip.right; start = end) {
         end = PieceEnd(text, start);
@@ -191,16 +216,33 @@ CanvasBrush QPainterCanvas::SelectBrush(const CanvasBrush &brush)
     return std::exchange(m_brush, brush);
 }
 
+QPen QPainterCanvas::ShapePen() const
+{
+    // One sheet pixel wide, also where a sheet pixel is many device pixels;
+    // on paper with square ends and corners, as pixels have.
+    if (m_onPaper)
+        return QPen(m_pen.color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    return QPen(m_pen.color, 1);
+}
+
 void QPainterCanvas::UseShapePenAndBrush()
 {
-    m_painter.setPen(QPen(m_pen.color, 1));
+    m_painter.setPen(ShapePen());
     m_painter.setBrush(m_brush.color);
+}
+
+QRectF QPainterCanvas::OutlineRect(const Rect &rect)
+{
+    return QRectF(rect.left + 0.5, rect.top + 0.5, rect.width() - 1, rect.height() - 1);
 }
 
 void QPainterCanvas::Rectangle(const Rect &rect)
 {
     UseShapePenAndBrush();
-    m_painter.drawRect(QtShapeRect(rect));
+    if (m_onPaper)
+        m_painter.drawRect(OutlineRect(rect));
+    else
+        m_painter.drawRect(QtShapeRect(rect));
 }
 
 void QPainterCanvas::MoveTo(int x, int y)
@@ -217,17 +259,35 @@ void QPainterCanvas::LineTo(int x, int y)
         return;
     // Qt draws the end point too; stop one step short of it along the line.
     const QPoint last = m_position - QPoint(qRound(qreal(delta.x()) / steps), qRound(qreal(delta.y()) / steps));
-    m_painter.setPen(QPen(m_pen.color, 1));
+    if (m_onPaper) {
+        // Through the middle of the end pixels; the square caps reach their outer edges.
+        if (last == from)
+            m_painter.fillRect(QRect(from, QSize(1, 1)), m_pen.color);
+        else
+            DrawPaperLine(from, last);
+        return;
+    }
+    m_painter.setPen(ShapePen());
     if (last == from)
         m_painter.drawPoint(from);
     else
         m_painter.drawLine(from, last);
 }
 
+void QPainterCanvas::DrawPaperLine(QPoint first, QPoint last)
+{
+    const QPointF pixelCentre(0.5, 0.5);
+    m_painter.setPen(ShapePen());
+    m_painter.drawLine(QPointF(first) + pixelCentre, QPointF(last) + pixelCentre);
+}
+
 void QPainterCanvas::Ellipse(const Rect &rect)
 {
     UseShapePenAndBrush();
-    m_painter.drawEllipse(QtShapeRect(rect));
+    if (m_onPaper)
+        m_painter.drawEllipse(OutlineRect(rect));
+    else
+        m_painter.drawEllipse(QtShapeRect(rect));
 }
 
 void QPainterCanvas::FillSolidRect(const Rect &rect, const QColor &color)
@@ -237,6 +297,8 @@ void QPainterCanvas::FillSolidRect(const Rect &rect, const QColor &color)
 
 Rect QPainterCanvas::GetClipBox()
 {
-    const QRect box = m_painter.hasClipping() ? m_painter.clipBoundingRect().toAlignedRect() : m_painter.window();
+    const QRect surface = m_onPaper ? m_painter.combinedTransform().inverted().mapRect(QRectF(m_painter.viewport())).toAlignedRect()
+                                    : m_painter.window();
+    const QRect box = m_painter.hasClipping() ? m_painter.clipBoundingRect().toAlignedRect() : surface;
     return Rect{box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
 }

@@ -4,10 +4,13 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPen>
 #include <QPoint>
+#include <QRectF>
 
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 
 // A canvas over a QPainter: the screen, a QImage or a printer. Lines and shapes
@@ -15,7 +18,13 @@ class QPainter;
 // say. The painter is handed back in the state the canvas found it in.
 class QPainterCanvas : public Canvas {
 public:
+    // Draws on the painter's own pixels: the screen or an image.
     explicit QPainterCanvas(QPainter &painter);
+    // Draws a sheet on paper, a printer or a PDF page, whose painter maps one
+    // sheet pixel onto many device pixels. Text is measured on `screen`, so
+    // that lines break and words stand where they stand on screen; lines,
+    // outlines and dots cover exactly the sheet pixels they cover on screen.
+    QPainterCanvas(QPainter &painter, const QPaintDevice &screen);
     ~QPainterCanvas() override;
     QPainterCanvas(const QPainterCanvas &) = delete;
     QPainterCanvas &operator=(const QPainterCanvas &) = delete;
@@ -37,11 +46,14 @@ public:
     Rect GetClipBox() override;
 
 private:
+    QPainterCanvas(QPainter &painter, const QPaintDevice &metricsDevice, bool onPaper);
+
     // A font made and measured once and kept while the canvas lives, so that
     // selecting it again costs no font look-up.
     struct LoadedFont {
         CanvasFont request;
-        QFont qtFont;
+        QFont qtFont;     // as measured on the screen
+        QFont paperFont;  // as handed to the painter: on paper, the same pixel size as on screen
         QFontMetrics metrics;
         int ascent;
         int height; // ascent + descent
@@ -51,9 +63,18 @@ private:
     LoadedFont MeasuredFont(const CanvasFont &request, const QFont &qtFont) const;
     QFont QtFont(const CanvasFont &font) const;
     const LoadedFont &SelectedFont() const { return m_loadedFonts[m_selectedFont]; }
+    QFont PaperFont(const QFont &qtFont) const;
     void UseShapePenAndBrush();
+    QPen ShapePen() const;
+    // On paper, where a sheet pixel is many device pixels: the rectangle whose
+    // outline, one sheet pixel wide, covers exactly `rect`.
+    static QRectF OutlineRect(const Rect &rect);
+    // On paper: the line covering the pixels from `first` through `last`.
+    void DrawPaperLine(QPoint first, QPoint last);
 
     QPainter &m_painter;
+    const QPaintDevice &m_metricsDevice; // where text is measured: the surface itself, or the screen
+    const bool m_onPaper;
     std::vector<LoadedFont> m_loadedFonts; // the first is the surface's own font
     CanvasFont m_font;
     std::size_t m_selectedFont = 0;

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -209,15 +208,16 @@ TEST_F(CantorelViewTest, HelpShowsThePageBesideTheProgram)
 TEST_F(CantorelViewTest, ANameBoxSelectionIsNeverCaptured)
 {
     Open("[A]la [D]li\n");
-    QPrinter printer;
-    SetModalAnswerer([](QDialog &) { return int(QDialog::Rejected); });
-    view.OnFilePrint(printer);
-    const QImage unselected = view.m_hPrintDib;
+    const auto capture = [this] {
+        EXPECT_TRUE(view.SaveSheetBitmap());
+        view.PdfTimer().stop();
+        return QImage(document.m_strBmpPath).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage unselected = capture();
 
     auto *box = static_cast<CNameBox *>(view.GetDlgItem(IDC_NAME_BOX_FIRST));
     box->selectAll();
-    view.OnFilePrint(printer);
-    EXPECT_EQ(view.m_hPrintDib, unselected);
+    EXPECT_EQ(capture(), unselected);
 
     box->selectAll();
     QFocusEvent focusOut(QEvent::FocusOut, Qt::MouseFocusReason);

@@ -57,6 +57,7 @@ TEST(MainFrame, Menu128)
         "&File / &Open...\tCtrl+O / 57601",
         "&File / Re&fresh / 32773",
         "&File / &Save to bmp and pdf files / 32771",
+        "&File / Export Vector PDF... / 32776",
         "&File / -",
         "&File / &Print...\tCtrl+P / 57607",
         "&File / Print Pre&view / 57609",
@@ -93,12 +94,12 @@ TEST(MainFrame, RecentFilesTakeThePlaceOfTheRecentFileItem)
     frame.SetRecentFiles({"/songs/a.cho", "/songs/R&B.cho"});
     frame.SetRecentFiles({"/songs/b.cho", "/songs/a.cho", "/songs/R&B.cho"});
     const QStringList entries = MenuEntries(frame);
-    EXPECT_EQ(entries.mid(7, 5), (QStringList{"&File / -", "&File / &1 /songs/b.cho / 57616",
+    EXPECT_EQ(entries.mid(8, 5), (QStringList{"&File / -", "&File / &1 /songs/b.cho / 57616",
                                               "&File / &2 /songs/a.cho / 57617",
                                               "&File / &3 /songs/R&&B.cho / 57618", "&File / -"}));
 
     frame.SetRecentFiles({});
-    EXPECT_EQ(MenuEntries(frame).at(8), "&File / Recent File / 57616");
+    EXPECT_EQ(MenuEntries(frame).at(9), "&File / Recent File / 57616");
 }
 
 TEST(MainFrame, CommandsReportTheirIds)

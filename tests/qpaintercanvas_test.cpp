@@ -1,3 +1,4 @@
+#include "chorddiagram.h"
 #include "qpaintercanvas.h"
 #include "testsupport.h"
 
@@ -250,4 +251,48 @@ TEST_F(QPainterCanvasTest, ALongTextIsMeasuredAndDrawnAsAWhole)
         return image.copy();
     };
     EXPECT_EQ(drawn(5, longText), drawn(5, verse.repeated(3)));
+}
+
+// On paper one sheet pixel is many device pixels. Lines, outlines and dots
+// must cover there the very sheet pixels they cover on screen: drawn at four
+// times the resolution, each 4 x 4 block is mostly ink exactly where the
+// screen's pixel is ink.
+TEST(QPainterCanvasOnPaperTest, ShapesCoverTheSheetPixelsTheyCoverOnScreen)
+{
+    const auto draw = [](Canvas &canvas) {
+        DrawChordDiagram(canvas, "1", "x32014");
+        canvas.MoveTo(55, 2);
+        canvas.LineTo(56, 2);
+        canvas.MoveTo(55, 5);
+        canvas.LineTo(62, 12);
+        canvas.FillSolidRect(Rect{57, 20, 60, 22}, Qt::black);
+    };
+    QImage screen(64, 48, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    {
+        QPainter painter(&screen);
+        QPainterCanvas canvas(painter);
+        draw(canvas);
+    }
+    constexpr int kScale = 4;
+    QImage paper(screen.size() * kScale, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    {
+        QPainter painter(&paper);
+        painter.scale(kScale, kScale);
+        QPainterCanvas canvas(painter, screen);
+        EXPECT_EQ(canvas.GetClipBox(), (Rect{0, 0, 64, 48}));
+        draw(canvas);
+    }
+
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            int inkInBlock = 0;
+            for (int dy = 0; dy < kScale; ++dy)
+                for (int dx = 0; dx < kScale; ++dx)
+                    inkInBlock += paper.pixel(kScale * x + dx, kScale * y + dy) != qRgb(255, 255, 255);
+            EXPECT_EQ(inkInBlock > kScale * kScale / 2, screen.pixel(x, y) != qRgb(255, 255, 255))
+                << "at " << x << "," << y << ": " << inkInBlock << " of the block's pixels";
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,34 @@ struct RunSetting {
     QString standardOutputFile;
     rlim_t fileSizeLimit = RLIM_INFINITY;
 };
+
+RunSetting Without(const QStringList &names)
+{
+    RunSetting setting;
+    setting.unset = names;
+    return setting;
+}
+
+RunSetting With(const QString &assignment)
+{
+    RunSetting setting;
+    setting.set = QStringList{assignment};
+    return setting;
+}
+
+RunSetting OutputTo(const QString &file)
+{
+    RunSetting setting;
+    setting.standardOutputFile = file;
+    return setting;
+}
+
+RunSetting FileSizeLimit(rlim_t bytes)
+{
+    RunSetting setting;
+    setting.fileSizeLimit = bytes;
+    return setting;
+}
 
 ProcessResult Cantorel(const QStringList &arguments, const RunSetting &setting = {})
 {
@@ -103,7 +132,7 @@ TEST_F(SheetCommandsTest, ExportReportsABitmapThatCannotBeWrittenAndSkipsItsPdf)
 TEST_F(SheetCommandsTest, ExportNeedsNoDisplay)
 {
     const QString song = Song("song.cho", "[Am]la\n");
-    const ProcessResult run = Cantorel({"--export", song}, {{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}});
+    const ProcessResult run = Cantorel({"--export", song}, Without({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}));
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QFile::exists(Beside("song.pdf")));
 }
@@ -131,25 +160,27 @@ TEST_F(SheetCommandsTest, FailuresExitNonZeroAndSayWhy)
         {"a song after --export that starts with a dash", {"--export", "-x.cho"}, {}, 1,
          "cantorel: -x.cho: No such file or directory", false},
         {"-- ends the options", {"--chords", "--", "--x.cho"}, {}, 1, "cantorel: --x.cho: No such file", false},
-        {"standard output that cannot be written", {"--chords", song}, {{}, {}, "/dev/full"}, 1,
+        {"standard output that cannot be written", {"--chords", song}, OutputTo("/dev/full"), 1,
          "cantorel: standard output: No space left on device", false},
         {"unknown option", {"--bogus", song}, {}, 2, "cantorel: unknown option --bogus", true},
         {"--export without a song", {"--export"}, {}, 2, "cantorel: --export needs at least one song", true},
+        {"--book without a song", {"--book", "out.pdf"}, {}, 2, "cantorel: --book needs at least one song", true},
+        {"--book without its file", {"--book"}, {}, 2, "cantorel: --book needs the name of the songbook", true},
         {"two songs to print", {"--print", "a.cho", "b.cho"}, {}, 2, "cantorel: --print takes exactly one song", true},
         {"no song for the chords", {"--chords"}, {}, 2, "cantorel: --chords takes exactly one song", true},
-        {"two commands", {"--chords", "--print", song}, {}, 2, "cantorel: only one of --export, --chords and --print",
+        {"two commands", {"--chords", "--print", song}, {}, 2, "cantorel: only one of --export, --book, --chords and --print",
          true},
         {"two songs for the window", {"a.cho", "b.cho"}, {}, 2, "cantorel: the window opens one song at most", true},
-        {"the window without a display", {song}, {{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}}, 2,
+        {"the window without a display", {song}, Without({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}), 2,
          "cantorel: no display: use --export SONG to write the sheet files\n", false},
         {"a song that is a FIFO", {"--chords", fifo}, {}, 1, "cantorel: " + fifo + ": not a regular file", false},
         {"an output that is a FIFO", {"--export", fifoOutputSong}, {}, 1,
          "cantorel: " + Beside("out.bmp") + ": not a regular file", false},
-        {"no printer", {"--print", song}, {{}, {"CUPS_SERVER=" + Beside("no-cups-here")}}, 1, "cantorel: no printer",
+        {"no printer", {"--print", song}, With("CUPS_SERVER=" + Beside("no-cups-here")), 1, "cantorel: no printer",
          false},
-        {"no home folder", {"--chords", song}, {{"HOME"}}, 0,
+        {"no home folder", {"--chords", song}, Without({"HOME"}), 0,
          "cantorel: no home folder (HOME is not set), so no chord library; the built-in chord list is used", false},
-        {"a library that is a FIFO", {"--chords", song}, {{}, {"HOME=" + fifoHome}}, 0,
+        {"a library that is a FIFO", {"--chords", song}, With("HOME=" + fifoHome), 0,
          "cantorel: " + fifoHome + "/Documents/Cantorel/chords.sc: not a regular file; the built-in chord list is used",
          false},
     };
@@ -163,7 +194,7 @@ TEST_F(SheetCommandsTest, FailuresExitNonZeroAndSayWhy)
         EXPECT_EQ(usage > message, c.showsUsage) << run.err.toStdString();
     }
     // The songs still found their chords with the built-in list.
-    EXPECT_EQ(Cantorel({"--chords", song}, {{"HOME"}}).out, "[Am],1,002210\n");
+    EXPECT_EQ(Cantorel({"--chords", song}, Without({"HOME"})).out, "[Am],1,002210\n");
 }
 
 TEST_F(SheetCommandsTest, AFailedWriteLeavesTheEarlierFilesAsTheyWere)
@@ -175,7 +206,7 @@ TEST_F(SheetCommandsTest, AFailedWriteLeavesTheEarlierFilesAsTheyWere)
 
     // Files of a megabyte at most: the 2 MB bitmap cannot be written.
     WriteFile(song, "{t:Second}\n[C]lo\n");
-    const ProcessResult run = Cantorel({"--export", song}, {{}, {}, {}, 1024 * 1024});
+    const ProcessResult run = Cantorel({"--export", song}, FileSizeLimit(1024 * 1024));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.endsWith("\ncantorel: " + Beside("song.bmp") + ": File too large\n")) << run.err.toStdString();
     EXPECT_EQ(ReadFile(Beside("song.bmp")), bitmap);
@@ -216,7 +247,7 @@ TEST_F(SheetCommandsTest, HelpAndVersion)
 {
     const ProcessResult help = Cantorel({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char *option : {"--export", "--print", "--chords", "--version", "SONG"})
+    for (const char *option : {"--export", "--print", "--chords", "--book", "--version", "SONG"})
         EXPECT_TRUE(help.out.contains(option)) << option;
 
     const ProcessResult version = Cantorel({"--version"});
@@ -251,5 +282,120 @@ TEST_F(SheetCommandsTest, ExportNeverReplacesTheSongItself)
         EXPECT_TRUE(run.err.contains(sameFile + ": not written, since it is the song itself")) << run.err.toStdString();
         EXPECT_EQ(ReadFile(song), "[Am]la\n");
         EXPECT_EQ(ReadFile(sameFile), "[Am]la\n");
+    }
+}
+
+namespace {
+
+QString RunTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QString PageText(const QString &pdfPath, int page)
+{
+    return RunTool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdfPath, "-"});
+}
+
+// A song of 25 lines, the most of them blank, so that its text is drawn 16
+// pixels high and a lyric line fits across the sheet.
+QByteArray SongText(const QByteArray &title, const QByteArray &chord, const QByteArray &lyric)
+{
+    return "{t:" + title + "}\n[" + chord + "]" + lyric + "\n" + QByteArray(23, '\n');
+}
+
+} // namespace
+
+TEST_F(SheetCommandsTest, BookHasAPageOfVectorTextForEverySong)
+{
+    const QStringList songs = {
+        Song("first.cho", SongText("Morning Tide", "Am", "Salt in the harbour")),
+        Song("second.cho", SongText("Night Bell", "Dm", "Ring it once for the ferry")),
+        Song("third.cho", SongText("Low Road", "E7", "Walking the long way home")),
+    };
+    const QString book = Beside("book.pdf");
+    const ProcessResult run = Cantorel(QStringList{"--book", book} + songs);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, songs.join('\n') + '\n');
+
+    EXPECT_TRUE(RunTool("qpdf", {"--check", book}).contains("No syntax or stream encoding errors"));
+    const QString info = RunTool("pdfinfo", {book});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages: +3\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Title: +Songbook\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Creator: +Cantorel\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))) << info.toStdString();
+    const QStringList fonts = RunTool("pdffonts", {book}).split('\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString &font : fonts)
+        EXPECT_EQ(font.simplified().split(' ').value(4), "yes") << "embedded: " << font.toStdString();
+    EXPECT_TRUE(RunTool("pdfimages", {"-list", book}).split('\n', Qt::SkipEmptyParts).size() == 2) << "no pictures";
+
+    const QStringList pageWords[] = {
+        {"Morning Tide", "Salt in the harbour", "Am"},
+        {"Night Bell", "Ring it once for the ferry", "Dm"},
+        {"Low Road", "Walking the long way home", "E7"},
+    };
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        const QString text = PageText(book, page);
+        for (const QString &words : pageWords[page - 1])
+            EXPECT_TRUE(text.contains(words)) << words.toStdString() << " in " << text.toStdString();
+    }
+}
+
+TEST_F(SheetCommandsTest, BookOfOneSongIsNamedAfterItsTitle)
+{
+    const QString book = Beside("book.pdf");
+    const ProcessResult run = Cantorel({"--book", book, Song("song.cho", "{title:  Morning Tide }\n[Am]la\n")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(RunTool("pdfinfo", {book}).contains(QRegularExpression("Title: +Morning Tide\n")));
+}
+
+TEST_F(SheetCommandsTest, BookLeavesOutASongThatCannotBeReadAndFails)
+{
+    const QString missing = Beside("missing.cho");
+    const QStringList songs = {Song("first.cho", "{t:First}\n[Am]la\n"), missing, Song("third.cho", "{t:Third}\n[F]li\n")};
+    const QString book = Beside("book.pdf");
+    const ProcessResult run = Cantorel(QStringList{"--book", book} + songs);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("cantorel: " + missing + ": ")) << run.err.toStdString();
+    EXPECT_EQ(run.out, songs[0] + '\n' + songs[2] + '\n');
+    EXPECT_TRUE(RunTool("pdfinfo", {book}).contains(QRegularExpression("Pages: +2\n")));
+    EXPECT_TRUE(PageText(book, 2).contains("Third"));
+}
+
+// A disk that fills up while the book is written: the write fails, the old
+// book stays byte for byte and no temporary file is left beside it.
+TEST_F(SheetCommandsTest, BookThatCannotBeWrittenLeavesTheEarlierOne)
+{
+    const QString book = Beside("book.pdf");
+    WriteFile(book, "the earlier book");
+    const QString song = Song("song.cho", "{t:First}\n[Am]la\n");
+    QProcess process;
+    process.start("bash", {"-c", "trap '' XFSZ; ulimit -f 4; exec \"$0\" \"$@\"", CANTOREL_BIN_DIR "/cantorel", "--book",
+                           book, song});
+    process.waitForFinished(60000);
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(err.contains("cantorel: " + book + ": ")) << err.toStdString();
+    EXPECT_EQ(ReadFile(book), "the earlier book");
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), (QStringList{"book.pdf", "song.cho"}));
+}
+
+// `--book a.cho b.cho`, the book's name forgotten, would write over a song.
+TEST_F(SheetCommandsTest, BookIsNeverWrittenOverASong)
+{
+    const QString first = Song("a.cho", "[Am]la\n");
+    const QString second = Song("b.pdf", "[F]li\n");
+    for (const QStringList &arguments : {QStringList{"--book", first, second}, QStringList{"--book", second, second}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ProcessResult run = Cantorel(arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(arguments[1] + ": not written")) << run.err.toStdString();
+        EXPECT_EQ(ReadFile(first), "[Am]la\n");
+        EXPECT_EQ(ReadFile(second), "[F]li\n");
     }
 }

@@ -1,9 +1,12 @@
 #include "cantoreldoc.h"
 #include "cantorelview.h"
+#include "modaldialogs.h"
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -243,4 +246,46 @@ TEST_F(SheetExportTest, AFailedWriteKeepsTheEarlierFileAndLeavesNoTemporaryFile)
     EXPECT_EQ(ReadFile(home.path() + "/song.bmp"), bitmap);
     EXPECT_EQ(ReadFile(home.path() + "/song.pdf"), pdf);
     EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), files);
+}
+
+// Export Vector PDF proposes NAME-sheet.pdf beside the song, so that it never
+// meets the PDF of "Save to bmp and pdf files", and writes one page of text.
+TEST_F(SheetExportTest, VectorPdfIsProposedBesideTheSongAndHoldsTheSheetAsText)
+{
+    Open("{t: Lantern Road }\n[Am]Down by the river\n" + QByteArray(23, '\n'), "ballad.live.cho");
+    QStringList proposals;
+    SetModalAnswerer([&](QDialog &dialog) {
+        proposals = static_cast<QFileDialog &>(dialog).selectedFiles();
+        return int(QDialog::Accepted);
+    });
+    view.OnExportVectorPdf();
+    SetModalAnswerer({});
+
+    const QString pdfPath = home.path() + "/ballad.live-sheet.pdf";
+    EXPECT_EQ(proposals, QStringList{pdfPath});
+    const QString info = RunTool("pdfinfo", {pdfPath});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Title: +Lantern Road\n"))) << info.toStdString();
+    const QString text = RunTool("pdftotext", {pdfPath, "-"});
+    for (const char *words : {"Lantern Road", "Down by the river", "Am"})
+        EXPECT_TRUE(text.contains(words)) << words;
+}
+
+TEST_F(SheetExportTest, VectorPdfThatCannotBeWrittenIsShownWithItsNameAndReason)
+{
+    Open("[Am]la\n");
+    const QString pdfPath = home.path() + "/no such folder/song.pdf";
+    QString message;
+    SetModalAnswerer([&](QDialog &dialog) {
+        if (auto *files = qobject_cast<QFileDialog *>(&dialog)) {
+            files->selectFile(pdfPath);
+            return int(QDialog::Accepted);
+        }
+        message = static_cast<QMessageBox &>(dialog).text();
+        return int(QMessageBox::Ok);
+    });
+    view.OnExportVectorPdf();
+    SetModalAnswerer({});
+    EXPECT_TRUE(message.startsWith(pdfPath + ": ")) << message.toStdString();
+    EXPECT_GT(message.size(), pdfPath.size() + 2) << "a reason";
 }
