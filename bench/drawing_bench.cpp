@@ -2,6 +2,7 @@
 #include "cantoreldoc.h"
 #include "chorddiagram.h"
 #include "qpaintercanvas.h"
+#include "songfit.h"
 #include "songtext.h"
 
 #include <QFile>
@@ -64,6 +65,25 @@ void BM_DrawSong150Lines(benchmark::State &state)
     DrawSong(state, SongOfLines(150));
 }
 
+// Choosing the height and the columns of a song, as every read does: a fresh
+// canvas each time, as the view makes one for each fitting.
+void BM_FitSong(benchmark::State &state)
+{
+    const QString song = NormalisedSongText(SongOfLines(static_cast<int>(state.range(0))));
+    const Rect songArea{0, 0, kSheet.width() - 96, kSheet.height() - 248};
+    SongFit fit;
+    for (auto _ : state) {
+        QImage surface(1, 1, QImage::Format_RGB32);
+        QPainter painter(&surface);
+        QPainterCanvas metrics(painter);
+        fit = FitSong(metrics, song, songArea);
+        benchmark::DoNotOptimize(fit);
+    }
+    state.counters["height"] = fit.fontHeight;
+    state.counters["columns"] = fit.layout.columns;
+    state.counters["hidden"] = fit.layout.hiddenLines;
+}
+
 void BM_DrawChordDiagram(benchmark::State &state)
 {
     QImage image(66, 44, QImage::Format_RGB32);
@@ -77,6 +97,7 @@ void BM_DrawChordDiagram(benchmark::State &state)
 
 BENCHMARK(BM_DrawSongExample)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawSong150Lines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FitSong)->Arg(64)->Arg(150)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawChordDiagram)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -44,6 +44,8 @@ bool CCantorelApp::InitInstance(const QString &songPath)
     m_pMainWnd = std::make_unique<CMainFrame>(m_pView);
     m_pMainWnd->SetRecentFiles(m_recentFiles);
     connect(m_pMainWnd.get(), &CMainFrame::commandTriggered, this, &CCantorelApp::OnCommand);
+    connect(&m_document, &CCantorelDoc::songLaidOut, this,
+            [this] { m_pMainWnd->SetHiddenLines(m_document.m_sheetLayout.hiddenLines); });
 
     if (songPath.isEmpty())
         OnFileNew();

@@ -3,6 +3,7 @@
 #include "chordlibrary.h"
 #include "defaultchordlist.h"
 #include "songchords.h"
+#include "songfit.h"
 #include "songtext.h"
 
 #include <QFile>
@@ -72,6 +73,7 @@ bool CCantorelDoc::Serialize(QIODevice &archive)
     }
     m_strSong = song;
     m_nFontHeight = SongFontHeight(m_strSong);
+    m_sheetLayout = SheetLayout{};
     LoadChordLibrary(m_strSong);
     emit songRead();
     return true;
@@ -81,6 +83,7 @@ void CCantorelDoc::ClearSong()
 {
     m_strSong.clear();
     m_nChords = 0;
+    m_sheetLayout = SheetLayout{};
     emit songRead();
 }
 
@@ -94,6 +97,29 @@ void CCantorelDoc::LoadChordLibrary(const QString &song)
     m_nChords = static_cast<int>(chordSlots.size());
     for (int i = 0; i < m_nChords; ++i)
         m_strChords[i] = chordSlots[i];
+}
+
+bool CCantorelDoc::HasSongAndArea() const
+{
+    return !m_strSong.isEmpty() && m_rcText.width() > 0 && m_rcText.height() > 0;
+}
+
+void CCantorelDoc::FitSong(Canvas &metrics)
+{
+    if (HasSongAndArea()) {
+        const SongFit fit = ::FitSong(metrics, m_strSong, m_rcText);
+        m_nFontHeight = fit.fontHeight;
+        m_sheetLayout = fit.layout;
+    }
+    emit songLaidOut();
+}
+
+void CCantorelDoc::LayOutSong(Canvas &metrics)
+{
+    if (!HasSongAndArea())
+        return;
+    m_sheetLayout = LayOutSongAtHeight(metrics, m_strSong, m_rcText, m_nFontHeight, m_sheetLayout.columns);
+    emit songLaidOut();
 }
 
 QString CCantorelDoc::GetTitle() const

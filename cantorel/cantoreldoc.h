@@ -2,6 +2,7 @@
 
 #include "chordcollection.h"
 #include "rect.h"
+#include "sheetlayout.h"
 
 #include <QIODevice>
 #include <QObject>
@@ -33,11 +34,20 @@ public:
     void LoadChordLibrary(const QString &song);
 
     // Draws the song text from the top-left corner of m_rcText at m_nFontHeight,
-    // chord names in teal above the lyrics; a title line also sets m_strTitle.
+    // in the columns of m_sheetLayout, chord names in teal above the lyrics; a
+    // title line also sets m_strTitle.
     void DrawSong(Canvas &canvas);
     // The title that drawing the song records, found without showing it and
     // without touching m_strTitle: that of its last title line, or empty.
     QString SongTitle() const;
+
+    // Chooses m_nFontHeight and m_sheetLayout so that the song reads on one
+    // page in m_rcText, measuring with the fonts of `metrics` (nothing to choose
+    // before there is a song and an area); announces the layout either way.
+    void FitSong(Canvas &metrics);
+    // Lays the song out again at m_nFontHeight as it stands, in as many
+    // columns as before.
+    void LayOutSong(Canvas &metrics);
 
     // The path of the song last opened and its file name (empty for New).
     QString GetPathName() const { return m_strPathName; }
@@ -56,13 +66,17 @@ public:
     // Why the built-in chord list stood in for the library at the last read
     // (no home folder, a library that cannot be read); empty otherwise.
     QString m_strLibraryNotice;
+    SheetLayout m_sheetLayout;
 
 signals:
     // A read gave new song text and chord slots (none after an empty file or a
     // failed read); the view shows them at once.
     void songRead();
+    // The song was laid out anew; m_sheetLayout may say that lines are not shown.
+    void songLaidOut();
 
 private:
+    bool HasSongAndArea() const;
     void ClearSong();
 
     QString m_strPathName;

@@ -6,11 +6,13 @@
 #include "chordentry.h"
 #include "companionfiles.h"
 #include "modaldialogs.h"
+#include "qpaintercanvas.h"
 #include "resourceids.h"
 #include "viewcontrols.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -39,6 +41,26 @@ const QString kNoSongOpen = QStringLiteral("No song is open. Open one with File 
 
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
+
+// A canvas with the fonts of the song area, for laying the song out before it
+// is drawn. The song area draws on the screen and on images alike; an image
+// stands in for it, since a widget takes a painter only while it paints.
+class SongAreaMetrics {
+public:
+    SongAreaMetrics()
+        : m_surface(1, 1, QImage::Format_RGB32)
+        , m_painter(&m_surface)
+        , m_canvas(m_painter)
+    {
+    }
+
+    Canvas &canvas() { return m_canvas; }
+
+private:
+    QImage m_surface;
+    QPainter m_painter;
+    QPainterCanvas m_canvas;
+};
 
 } // namespace
 
@@ -77,10 +99,11 @@ void CCantorelView::SetDocument(CCantorelDoc *document)
         disconnect(m_pDocument, nullptr, this, nullptr);
     m_pDocument = document;
     if (!m_bFirstLayout)
-        m_pDocument->m_rcText = SongAreaClientRect();
+        GiveSongArea();
     // A read, successful or not, changes the song text and the chord slots:
-    // the sheet shows the new ones at once.
+    // the sheet fits the new song and shows it at once.
     connect(m_pDocument, &CCantorelDoc::songRead, this, [this] {
+        FitSong();
         m_songArea->repaint();
         ShowChordSlots();
     });
@@ -113,7 +136,7 @@ void CCantorelView::LayOutControls()
     const int height = this->height();
     m_songArea->setGeometry(kSongAreaMargin, kSongAreaMargin, width - 2 * kSongAreaMargin,
                             height - kSlotRowsHeight - kSongAreaMargin);
-    m_pDocument->m_rcText = SongAreaClientRect();
+    GiveSongArea();
     for (int slot = 0; slot < kChordSlotCount; ++slot) {
         const int column = slot % kSlotsPerRow;
         const int row = slot / kSlotsPerRow;
@@ -124,6 +147,18 @@ void CCantorelView::LayOutControls()
                                        height - kNameBoxTopFromBottom + kSlotPitchY * row, kNameBoxWidth,
                                        kNameBoxHeight);
     }
+}
+
+void CCantorelView::GiveSongArea()
+{
+    m_pDocument->m_rcText = SongAreaClientRect();
+    FitSong();
+}
+
+void CCantorelView::FitSong()
+{
+    SongAreaMetrics metrics;
+    m_pDocument->FitSong(metrics.canvas());
 }
 
 Rect CCantorelView::SongAreaClientRect() const
@@ -194,16 +229,21 @@ void CCantorelView::OnRefresh()
     OnInitialUpdate();
 }
 
-// The song font height has no bound either way; only the song area is redrawn.
+// The song font height has no bound either way and stands until the song is
+// read again; only the song area is redrawn.
 void CCantorelView::OnFontLarger()
 {
     m_pDocument->m_nFontHeight -= 2;
+    SongAreaMetrics metrics;
+    m_pDocument->LayOutSong(metrics.canvas());
     m_songArea->repaint();
 }
 
 void CCantorelView::OnFontSmaller()
 {
     m_pDocument->m_nFontHeight += 2;
+    SongAreaMetrics metrics;
+    m_pDocument->LayOutSong(metrics.canvas());
     m_songArea->repaint();
 }
 

@@ -104,6 +104,9 @@ private:
     void OnMouseMove(QPoint point);
     void OnLButtonUp();
     void LayOutControls();
+    // Hands the song area to the document, which fits its song into it.
+    void GiveSongArea();
+    void FitSong();
     void ShowChordSlots();
     void FillNameBoxes();
     Rect SongAreaClientRect() const;

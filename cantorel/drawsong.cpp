@@ -2,12 +2,16 @@
 
 #include "canvas.h"
 #include "directive.h"
+#include "measuringcanvas.h"
 #include "qpaintercanvas.h"
+#include "sheetlayout.h"
+#include "songmeasure.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -20,6 +24,7 @@ constexpr int kBold = 700;
 constexpr int kNormal = 400;
 const QColor kChordColor(0, 128, 128);
 const QColor kBlack(0, 0, 0);
+const QString kOverflowMark = QStringLiteral("\u2026");
 constexpr int kChorusBarWidth = 2;
 constexpr int kCommentBoxPadding = 3;
 
@@ -74,6 +79,10 @@ bool IsMarkerForm(const Directive &directive)
 // mark it.
 enum class Section { None, Chorus, Verse, Bridge, Tab };
 
+// What a line is to the layout: lyrics (or a tab), the blank line between
+// stanzas, or anything else (titles, comments, directives, remarks).
+enum class LineKind { Lyrics, Blank, Other };
+
 // Keeps a font selected for as long as it lives, then selects back the one
 // it replaced.
 class FontSelection {
@@ -109,6 +118,59 @@ public:
         , m_y(area.top)
         , m_title(title)
     {
+    }
+
+    // The y at which the next line starts.
+    int Y() const { return m_y; }
+
+    // Goes on in `column`, from its top; blank lines keep repeating the
+    // height of the line before, and a section goes on.
+    void MoveToColumn(const Rect &column)
+    {
+        m_area = column;
+        m_y = column.top;
+    }
+
+    // The line that ends a song cut short: "…" as a comment.
+    void DrawOverflowMark() { DrawComment(kOverflowMark); }
+
+    // What `line` is, drawn next.
+    LineKind KindOf(const QString &line) const
+    {
+        if (IsRemark(line))
+            return LineKind::Other;
+        const std::optional<Directive> directive = ParseDirective(line);
+        if (m_section == Section::Tab)
+            return directive && RoleOf(*directive) == DirectiveRole::TabEnd ? LineKind::Other : LineKind::Lyrics;
+        if (directive && !IsMarkerForm(*directive) && RoleOf(*directive) != DirectiveRole::Unknown)
+            return LineKind::Other;
+        const QString text = line + QLatin1String("  ");
+        for (const char *marker : {"{t", "{s", "{c"}) {
+            if (text.contains(QLatin1String(marker)))
+                return LineKind::Other;
+        }
+        return text.contains(u'[') || HasLyrics(text) ? LineKind::Lyrics : LineKind::Blank;
+    }
+
+    // A line that is not drawn: it still names the song when it is a title
+    // line, and still opens or closes a tab, in which nothing is a title.
+    void SkipLine(const QString &line)
+    {
+        if (IsRemark(line))
+            return;
+        const std::optional<Directive> directive = ParseDirective(line);
+        const DirectiveRole role = directive ? RoleOf(*directive) : DirectiveRole::Unknown;
+        if (m_section == Section::Tab) {
+            if (role == DirectiveRole::TabEnd)
+                m_section = Section::None;
+        } else if (directive && !IsMarkerForm(*directive)) {
+            if (role == DirectiveRole::Title)
+                m_title = directive->value;
+            else if (role == DirectiveRole::TabStart)
+                m_section = Section::Tab;
+        } else if (line.contains(QLatin1String("{t"))) {
+            m_title = TitleText(line + QLatin1String("  "));
+        }
     }
 
     // One line of the song, without its LF (a CR before it stays).
@@ -244,10 +306,6 @@ private:
     // The left edge of left-aligned text: the song area's, or indented.
     int Left() const { return m_area.left + m_indent; }
 
-    // Lines only go down the area: once the next line starts at its bottom,
-    // nothing more is drawn, while titles and sections are still followed.
-    bool BelowArea() const { return m_y >= m_area.bottom; }
-
     void DrawTitle(const QString &text) { DrawCentred(text, m_titleFont); }
     void DrawSubtitle(const QString &text) { DrawCentred(text, m_subtitleFont); }
 
@@ -255,8 +313,6 @@ private:
 
     void DrawComment(const QString &text, const CanvasFont &font)
     {
-        if (BelowArea())
-            return;
         const FontSelection commentFont(m_canvas, font);
         const int height = m_canvas.FontHeight();
         m_canvas.TextOut(Left(), m_y, text);
@@ -266,8 +322,6 @@ private:
     // A comment in a thin black frame as high as the line.
     void DrawBoxedComment(const QString &text)
     {
-        if (BelowArea())
-            return;
         const FontSelection chordFont(m_canvas, m_chordFont);
         const int height = m_canvas.FontHeight();
         const Rect box{Left(), m_y, Left() + m_canvas.TextWidth(text) + 2 * kCommentBoxPadding, m_y + height};
@@ -283,8 +337,6 @@ private:
     // fixed-pitch font; a blank line is an empty row.
     void DrawTabLine(QString line)
     {
-        if (BelowArea())
-            return;
         if (line.endsWith(u'\r'))
             line.chop(1);
         const FontSelection tabFont(m_canvas, m_tabFont);
@@ -297,8 +349,6 @@ private:
     // A line without markers: lyrics, chords above lyrics, chords alone, or blank.
     void DrawLyricLine(const QString &line)
     {
-        if (BelowArea())
-            return;
         const bool hasChords = line.contains(u'[');
         if (HasLyrics(line)) {
             if (hasChords)
@@ -320,12 +370,21 @@ private:
 
     void DrawCentred(const QString &text, const CanvasFont &font)
     {
-        if (BelowArea())
-            return;
-        const FontSelection selection(m_canvas, font);
+        const FontSelection selection(m_canvas, NarrowEnough(text, font));
         const int height = m_canvas.FontHeight();
         m_canvas.DrawCentredText(Rect{m_area.left, m_y, m_area.right, m_y + height}, text, TextClip::None);
         Advance(height);
+    }
+
+    // `font`, or when `text` is wider than the area in it, the largest
+    // smaller height with which it fits.
+    CanvasFont NarrowEnough(const QString &text, CanvasFont font)
+    {
+        for (;; ++font.height) {
+            const FontSelection selection(m_canvas, font);
+            if (font.height >= -1 || m_canvas.TextWidth(text) <= m_area.width())
+                return font;
+        }
     }
 
     void DrawLyrics(const QString &line)
@@ -396,7 +455,7 @@ private:
     }
 
     Canvas &m_canvas;
-    const Rect m_area;
+    Rect m_area;
     const CanvasFont m_titleFont;
     const CanvasFont m_subtitleFont;
     const CanvasFont m_chordFont;
@@ -410,14 +469,80 @@ private:
     QString &m_title;
 };
 
+// Calls `visit(index, line)` for each line of `song`. A line ends at an LF,
+// which is not part of it; a CR before it stays.
+template <typename Visit>
+void ForEachLine(const QString &song, Visit visit)
+{
+    int index = 0;
+    for (qsizetype start = 0, end; (end = song.indexOf(u'\n', start)) >= 0; start = end + 1)
+        visit(index++, song.mid(start, end - start));
+}
+
 } // namespace
 
 void CCantorelDoc::DrawSong(Canvas &canvas)
 {
     SongLayout layout(canvas, m_rcText, m_nFontHeight, m_strTitle);
-    // A line ends at an LF; a CR before it stays part of the line.
-    for (qsizetype start = 0, end; (end = m_strSong.indexOf(u'\n', start)) >= 0; start = end + 1)
-        layout.DrawLine(m_strSong.mid(start, end - start));
+    const SheetLayout &sheet = m_sheetLayout;
+    const bool twoColumns = sheet.columns == 2;
+    int bodyTop = m_rcText.top;
+    ForEachLine(m_strSong, [&](int index, const QString &line) {
+        if (sheet.firstHidden >= 0 && index >= sheet.firstHidden) {
+            if (index == sheet.firstHidden)
+                layout.DrawOverflowMark();
+            layout.SkipLine(line);
+            return;
+        }
+        if (twoColumns && index == sheet.bodyStart) {
+            bodyTop = layout.Y();
+            layout.MoveToColumn(LeftColumn(m_rcText, bodyTop));
+        }
+        if (twoColumns && index == sheet.columnBreak)
+            layout.MoveToColumn(RightColumn(m_rcText, bodyTop));
+        layout.DrawLine(line);
+    });
+}
+
+SongMeasure MeasureSong(Canvas &metrics, const QString &song, const Rect &area, int fontHeight, int columns)
+{
+    // The song goes down an area without a bottom, so that every line is
+    // measured where it would stand, however far down that is.
+    Rect bottomless = area;
+    bottomless.bottom = std::numeric_limits<int>::max() / 2;
+    MeasuringCanvas canvas(metrics);
+    QString title;
+    SongLayout layout(canvas, bottomless, fontHeight, title);
+    // No line that starts below this can show, in one column or in the
+    // second of two; the rest of the song is only counted.
+    const int lowestShown = area.top + columns * area.height();
+    SongMeasure measure;
+    measure.bodyStart = -1;
+    ForEachLine(song, [&](int index, const QString &line) {
+        if (layout.Y() > lowestShown) {
+            if (!line.trimmed().isEmpty())
+                ++measure.unmeasuredTextLines;
+            return;
+        }
+        const LineKind kind = layout.KindOf(line);
+        if (measure.bodyStart < 0 && kind == LineKind::Lyrics) {
+            measure.bodyStart = index;
+            if (columns == 2)
+                layout.MoveToColumn(LeftColumn(bottomless, layout.Y()));
+        }
+        MeasuredLine measured;
+        measured.top = layout.Y();
+        layout.DrawLine(line);
+        measured.next = layout.Y();
+        measured.extent = canvas.TakeExtent();
+        measured.blank = kind == LineKind::Blank;
+        measure.lines.push_back(measured);
+    });
+    if (measure.bodyStart < 0)
+        measure.bodyStart = static_cast<int>(measure.lines.size());
+    layout.DrawOverflowMark();
+    measure.overflowMarkHeight = canvas.TakeExtent().value_or(Rect{}).height();
+    return measure;
 }
 
 QString CCantorelDoc::SongTitle() const

@@ -1,6 +1,7 @@
 #include "mainframe.h"
 
 #include "resourceids.h"
+#include "sheetlayout.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -92,7 +93,22 @@ QPoint CMainFrame::FramePosition(int screenWidth)
 
 void CMainFrame::SetDocumentTitle(const QString &documentTitle)
 {
-    setWindowTitle(QStringLiteral("Guitar Cantorel - ") + documentTitle);
+    m_documentTitle = documentTitle;
+    UpdateWindowTitle();
+}
+
+void CMainFrame::SetHiddenLines(int hiddenLines)
+{
+    m_hiddenLines = hiddenLines;
+    UpdateWindowTitle();
+}
+
+void CMainFrame::UpdateWindowTitle()
+{
+    QString title = QStringLiteral("Guitar Cantorel - ") + m_documentTitle;
+    if (m_hiddenLines > 0)
+        title += QStringLiteral(": ") + OverflowReport(m_hiddenLines);
+    setWindowTitle(title);
 }
 
 void CMainFrame::SetRecentFiles(const QStringList &paths)

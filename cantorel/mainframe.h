@@ -21,8 +21,10 @@ public:
     // across for a 750-pixel frame, at the top.
     static QPoint FramePosition(int screenWidth);
 
-    // "Guitar Cantorel - " and the document's title.
+    // "Guitar Cantorel - " and the document's title, followed, when the sheet
+    // cannot show the whole song, by how many lines it leaves out.
     void SetDocumentTitle(const QString &documentTitle);
+    void SetHiddenLines(int hiddenLines);
 
     // Puts the recent files in place of the "Recent File" item, most recent first.
     void SetRecentFiles(const QStringList &paths);
@@ -34,6 +36,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void UpdateWindowTitle();
     void CreateMenuAndKeys();
     QAction *NewCommand(int id, const QString &text, const QString &keys);
 
@@ -41,4 +44,6 @@ private:
     QAction *m_recentFilesEnd = nullptr; // the separator after the recent files
     QList<QAction *> m_recentFileActions;
     bool m_bPlaced = false; // the frame was put at its start position
+    QString m_documentTitle;
+    int m_hiddenLines = 0;
 };

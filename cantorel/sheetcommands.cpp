@@ -2,6 +2,7 @@
 
 #include "cantoreldoc.h"
 #include "cantorelview.h"
+#include "sheetlayout.h"
 #include "vectorsheetpdf.h"
 
 #include <QFileInfo>
@@ -28,6 +29,13 @@ void KeepFreedMemoryForReuse()
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlock);
 #endif
+}
+
+// A sheet that cannot show its whole song is still written; the user is told.
+void ReportHiddenLines(const CCantorelDoc &document, const QString &songPath, QTextStream &err)
+{
+    if (document.m_sheetLayout.hiddenLines > 0)
+        err << songPath << ": " << OverflowReport(document.m_sheetLayout.hiddenLines) << Qt::endl;
 }
 
 // Writes the sheet's two files at once, as the window's Save does five seconds apart.
@@ -89,6 +97,7 @@ int RunExportCommand(const QStringList &songPaths, QTextStream &out, QTextStream
         view.SetDocument(songDocument.get());
         document = std::move(songDocument);
         view.OnInitialUpdate();
+        ReportHiddenLines(*document, songPath, err);
         allExported = ExportSheet(view, out, err) && allExported;
     }
     return allExported ? 0 : 1;
@@ -123,6 +132,7 @@ int RunBookCommand(const QString &bookPath, const QStringList &songPaths, QTextS
         view.SetDocument(songDocument.get());
         document = std::move(songDocument);
         view.OnInitialUpdate();
+        ReportHiddenLines(*document, songPath, err);
         if (!book->AddSheet(view, &errorMessage)) {
             err << "cantorel: " << errorMessage << Qt::endl;
             return 1;
@@ -153,6 +163,7 @@ int RunPrintCommand(const QString &songPath, QTextStream &err)
     if (!document.m_strLibraryNotice.isEmpty())
         err << "cantorel: " << document.m_strLibraryNotice << Qt::endl;
     view.OnInitialUpdate();
+    ReportHiddenLines(document, songPath, err);
     // Without a printer, Qt would quietly print into a PDF file of no name.
     if (QPrinterInfo::defaultPrinter().isNull()) {
         err << "cantorel: no printer: " << songPath << " was not printed, since no default printer is set up"

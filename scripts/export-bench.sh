@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Times `cantorel --export` as a whole process, from start to both files
 # written, and `cantorel --book` from start to the songbook written: the
-# example song alone and 100 songs in one call; then `--export` of a 10 MB song
-# (the example's verses repeated) and of a line of a million "[" before one
-# "]". Prints the median wall time of several runs, the peak memory (maximum
-# resident set) and the songbooks' sizes.
+# example song alone, a song of 64 lines (which must be fitted to the page),
+# and 100 songs in one call; then `--export` of a 10 MB song (the example's
+# verses repeated) and of a line of a million "[" before one "]". Prints the
+# median wall time of several runs, the peak memory (maximum resident set) and
+# the songbooks' sizes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cantorel="$PWD/build/bin/cantorel"
@@ -15,6 +16,7 @@ trap 'rm -rf "$work"' EXIT
 export HOME="$work/home"   # a library of its own, created by the first run
 mkdir -p "$HOME" "$work/songs"
 cp examples/lantern-road.cho "$work/song.cho"
+for _ in 1 2 3; do cat examples/lantern-road.cho; done | head -n 64 > "$work/song64.cho"
 for i in $(seq -w 1 100); do cp examples/lantern-road.cho "$work/songs/song$i.cho"; done
 awk 'NR <= 3 { print; next } { verse[++n] = $0 }
      END { while (size < 10000000) for (i = 1; i <= n; i++) { print verse[i]; size += length(verse[i]) + 1 } }' \
@@ -43,6 +45,8 @@ peak_mb() {
 
 echo "one song:  $(median_ms 21 "$cantorel" --export "$work/song.cho") ms," \
      "peak $(peak_mb "$cantorel" --export "$work/song.cho") MB"
+echo "64 lines:  $(median_ms 21 "$cantorel" --export "$work/song64.cho") ms," \
+     "peak $(peak_mb "$cantorel" --export "$work/song64.cho") MB"
 echo "100 songs: $(median_ms 5 "$cantorel" --export "$work"/songs/*.cho) ms," \
      "peak $(peak_mb "$cantorel" --export "$work"/songs/*.cho) MB"
 

@@ -308,3 +308,21 @@ TEST_F(CantorelAppTest, KeysReachTheirCommandsAlsoFromANameBox)
     QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);    // Smaller
     EXPECT_EQ(app.GetDocument().m_nFontHeight, fontHeight);
 }
+
+TEST_F(CantorelAppTest, TheTitleSaysWhenTheSheetLeavesLinesOut)
+{
+    QByteArray text = "{t:Long}\n";
+    for (int i = 0; i < 150; ++i)
+        text += "[Am]Down by the [F]river the [C]water runs [G]slow,\n";
+    ASSERT_TRUE(app.InitInstance(Song("long.cho", text)));
+    const int hiddenLines = app.GetDocument().m_sheetLayout.hiddenLines;
+    ASSERT_GT(hiddenLines, 0);
+    EXPECT_EQ(app.GetMainWnd()->windowTitle(),
+              QString("Guitar Cantorel - long.cho: too long for one page; %1 lines not shown").arg(hiddenLines));
+
+    // Smaller until the whole song shows; the title follows.
+    app.OnCommand(ID_FONT_SMALLER);
+    app.OnCommand(ID_FONT_SMALLER);
+    EXPECT_EQ(app.GetDocument().m_sheetLayout.hiddenLines, 0);
+    EXPECT_EQ(app.GetMainWnd()->windowTitle(), "Guitar Cantorel - long.cho");
+}

@@ -154,6 +154,7 @@ TEST_F(CantorelViewTest, LargerAndSmallerChangeTheFontHeightWithoutBound)
 TEST_F(CantorelViewTest, RefreshReadsTheSongAndTheLibraryAgain)
 {
     Open("[A]la [D]li\n");
+    const int fittedHeight = document.m_nFontHeight;
     view.OnFontLarger();
     WriteLibrary("[D],5,x00232\r\n[A],1,x02220\r\n");
 
@@ -161,7 +162,7 @@ TEST_F(CantorelViewTest, RefreshReadsTheSongAndTheLibraryAgain)
     ASSERT_EQ(document.m_nChords, 2);
     EXPECT_EQ(document.m_strChords[0], "[D],5,x00232");
     EXPECT_EQ(document.m_strChords[1], "[A],1,x02220");
-    EXPECT_EQ(document.m_nFontHeight, -400);
+    EXPECT_EQ(document.m_nFontHeight, fittedHeight);
     EXPECT_EQ(NameBoxText(0), "D\nxoo       ");
     EXPECT_EQ(NameBoxText(1), "A\nxo       o");
 }

@@ -252,12 +252,3 @@ TEST_F(DrawSongTest, TitleStaysUntilATitleLineIsDrawn)
     Draw("{t:First}\n{title:Second}\n");
     EXPECT_EQ(document.m_strTitle, "Second   ");
 }
-
-TEST_F(DrawSongTest, LinesBelowTheAreaAreNotDrawnButATitleThereCounts)
-{
-    // Lyric rows are 12 high from y 20: rows 0 to 56 start above the bottom at 700.
-    const std::vector<DrawnText> drawn = Draw(QString("la\n").repeated(100) + "{t:Late}\n");
-    ASSERT_EQ(drawn.size(), 57u);
-    EXPECT_EQ(drawn.back(), (DrawnText{"la  ", 10, 20 + 56 * 12, kLyric, kBlack}));
-    EXPECT_EQ(document.m_strTitle, "Late   ");
-}

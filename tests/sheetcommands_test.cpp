@@ -399,3 +399,19 @@ TEST_F(SheetCommandsTest, BookIsNeverWrittenOverASong)
         EXPECT_EQ(ReadFile(second), "[F]li\n");
     }
 }
+
+TEST_F(SheetCommandsTest, ExportOfASongTooLongForOnePageSucceedsAndSaysSo)
+{
+    QByteArray text;
+    for (int i = 0; i < 400; ++i)
+        text += "[Am]Down by the [F]river the [C]water runs [G]slow,\n";
+    const QString song = Song("long.cho", text);
+
+    const ProcessResult run = Cantorel({"--export", song});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, Beside("long.bmp") + "\n" + Beside("long.pdf") + "\n");
+    const QRegularExpression report("^" + QRegularExpression::escape(song)
+                                        + ": too long for one page; [1-9][0-9]* lines not shown$",
+                                    QRegularExpression::MultilineOption);
+    EXPECT_TRUE(report.match(run.err).hasMatch()) << run.err.toStdString();
+}

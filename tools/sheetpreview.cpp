@@ -46,6 +46,7 @@ QImage SongImage(const QString &songPath, QString *errorMessage)
     image.fill(Qt::white);
     QPainter painter(&image);
     QPainterCanvas canvas(painter);
+    document.FitSong(canvas);
     canvas.SetTextColor(Qt::black);
     document.DrawSong(canvas);
     return image;
