@@ -17,16 +17,24 @@ CCantorelDoc::CCantorelDoc(QObject *parent)
 
 bool CCantorelDoc::OnOpenDocument(const QString &path, QString *errorMessage)
 {
+    // The dot must be in the file name: one in a folder name ("x.d/song",
+    // "./song") would put the export files outside the song's folder.
     const qsizetype dot = path.lastIndexOf(u'.');
-    if (dot < 0) {
+    if (dot < path.lastIndexOf(u'/') + 1) {
         if (errorMessage)
-            *errorMessage = QStringLiteral("%1: the path has no \".\", so no export file names can be derived from it.").arg(path);
+            *errorMessage = QStringLiteral("%1: the file name has no \".\", so no export file names can be derived from it.").arg(path);
         return false;
     }
     const QString exportStem = path.left(dot + 1);
 
     // A file that does not open leaves the document as it was, export paths
     // included, so that Save keeps writing the shown song under its own names.
+    // Reading anything but a regular file (a FIFO) could wait forever.
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
+        if (errorMessage)
+            *errorMessage = QStringLiteral("%1: not a regular file").arg(path);
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (errorMessage)
@@ -84,7 +92,8 @@ void CCantorelDoc::LoadChordLibrary(const QString &song)
 {
     const SongChords ownChords = DefinedChords(song);
     m_strDefinitionProblems = ownChords.problems;
-    const QStringList libraryLines = ReadSongLibraryLines(ChordLibraryPath(), DefaultChordList());
+    m_strLibraryNotice.clear();
+    const QStringList libraryLines = ReadSongLibraryLines(ChordLibraryPath(), DefaultChordList(), &m_strLibraryNotice);
     const Transposition transposition = SongTransposition(song, m_nTransposeSteps);
     // The song's own fingerings are for the key it is written in: transposed,
     // every name shown takes its line from the library.

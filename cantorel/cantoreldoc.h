@@ -73,6 +73,9 @@ public:
     int m_nTransposeSteps = 0; // added by the user (Key menu, command line), -11 to 11
     // Why each of the song's own chord definitions that cannot be used is left out.
     QStringList m_strDefinitionProblems;
+    // Why the built-in chord list stood in for the library at the last read
+    // (no home folder, a library that cannot be read); empty otherwise.
+    QString m_strLibraryNotice;
     SheetLayout m_sheetLayout;
 
 signals:

@@ -1,30 +1,42 @@
-// Export of the sheet: the BMP at once, and the PDF made from that BMP when the
-// timer started by the BMP step fires; and the sheet as a vector PDF.
+// Export of the sheet: the BMP at once, and the PDF of the same captured pixels
+// when the timer started by the BMP step fires; and the sheet as a vector PDF.
 #include "cantorelview.h"
 
+#include "atomicwrite.h"
 #include "cantoreldoc.h"
 #include "modaldialogs.h"
 #include "vectorsheetpdf.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QImageWriter>
+
+namespace {
+
+QByteArray EncodedAsBmp(const QImage &sheet)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "BMP").write(sheet);
+    return bytes;
+}
+
+} // namespace
 
 bool CCantorelView::SaveSheetBitmap(QString *errorMessage)
 {
     const QImage sheet = CaptureSheet();
     // Taken after the capture, whose drawing records the song's title.
-    const SheetPdfJob job{m_pDocument->m_strBmpPath, m_pDocument->m_strPdfPath, m_pDocument->m_strTitle,
-                          m_pDocument->GetPathName()};
-    const QString &bitmapPath = job.bitmapPath;
+    SheetPdfJob job{EncodedAsBmp(sheet), m_pDocument->m_strPdfPath, m_pDocument->m_strTitle,
+                    m_pDocument->GetPathName()};
+    const QString &bitmapPath = m_pDocument->m_strBmpPath;
     if (!job.MayWrite(bitmapPath, errorMessage))
         return false;
-    // The PDF step writes this sheet's PDF even when another song is opened meanwhile.
-    m_pendingPdf = job;
-
-    QImageWriter writer(bitmapPath, "BMP");
-    const bool saved = writer.write(sheet);
-    if (!saved && errorMessage)
-        *errorMessage = QStringLiteral("%1: %2").arg(bitmapPath, writer.errorString());
+    const bool saved = WriteFileAtomically(bitmapPath, job.bitmap, errorMessage);
+    // The PDF step shows these very pixels, even when another song is opened
+    // meanwhile or the bitmap file could not be written.
+    m_pendingPdf = std::move(job);
     // Saved or not, the PDF step follows: a second Save restarts the wait.
     m_pdfTimer.start();
     return saved;
@@ -54,7 +66,7 @@ void CCantorelView::OnExportVectorPdf()
 
 bool CCantorelView::WriteVectorPdf(const QString &path, QString *errorMessage)
 {
-    const SheetPdfJob song{QString(), QString(), QString(), m_pDocument->GetPathName()};
+    const SheetPdfJob song{{}, {}, {}, m_pDocument->GetPathName()};
     if (!song.MayWrite(path, errorMessage))
         return false;
     CVectorSheetPdf pdf(path, m_pDocument->SongTitle().trimmed());

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringView>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,44 +20,60 @@ QStringView NameKey(const QString &line)
     return bracket < 0 ? QStringView(line) : QStringView(line).left(bracket + 1);
 }
 
-// A key of the form "[...]" can only occur in the song as a piece that starts at
-// a "[" and ends at the next "]"; such keys are all looked up in one pass.
-bool IsBracketedKey(QStringView key)
+// A hash of a text read from its end towards its start, so that the hashes of
+// all the pieces of the song that end at one place come one character at a time.
+quint64 ExtendBackwards(quint64 hash, QChar c)
 {
-    return key.size() >= 2 && key.front() == u'[' && key.indexOf(u']') == key.size() - 1;
+    return hash * 0x100000001b3ULL + c.unicode() + 1;
+}
+
+quint64 BackwardHash(QStringView text)
+{
+    quint64 hash = 0;
+    for (qsizetype i = text.size() - 1; i >= 0; --i)
+        hash = ExtendBackwards(hash, text[i]);
+    return hash;
 }
 
 // For each key: whether it occurs anywhere in the song, case-sensitively.
-// Bracketed keys share a single scan of the song instead of one search each.
+// Every key ends at its first "]", so an occurrence ends at a "]" of the song
+// and starts after the "]" before it. The song is walked once, and from each
+// "]" the walk looks back no further than the longest key, one hash step per
+// character. Only where some key starts with that character and has that
+// length is the hash looked up, and only a hash that matches is compared as text.
 std::vector<bool> KeysInSong(const QString &song, const std::vector<QStringView> &keys)
 {
-    std::vector<bool> found(keys.size(), false);
-    QHash<QStringView, std::vector<size_t>> bracketed;
+    QMultiHash<quint64, size_t> keysByHash;
+    QSet<QChar> firstCharacters;
+    std::vector<bool> isKeyLength;
     for (size_t i = 0; i < keys.size(); ++i) {
-        if (IsBracketedKey(keys[i]))
-            bracketed[keys[i]].push_back(i);
-        else
-            found[i] = song.contains(keys[i]);
+        keysByHash.insert(BackwardHash(keys[i]), i);
+        firstCharacters.insert(keys[i].front());
+        if (isKeyLength.size() <= size_t(keys[i].size()))
+            isKeyLength.resize(keys[i].size() + 1, false);
+        isKeyLength[keys[i].size()] = true;
     }
-    if (bracketed.isEmpty())
-        return found;
+    const qsizetype longestKey = qsizetype(isKeyLength.size()) - 1;
 
-    // Every "[" since the last "]" may start an occurrence that ends at the next "]".
-    std::vector<qsizetype> openings;
+    std::vector<bool> found(keys.size(), false);
     const QChar *text = song.constData();
-    for (qsizetype pos = 0; pos < song.size(); ++pos) {
-        if (text[pos] == u'[') {
-            openings.push_back(pos);
-        } else if (text[pos] == u']') {
-            for (qsizetype start : openings) {
-                const auto match = bracketed.constFind(QStringView(text + start, pos - start + 1));
-                if (match != bracketed.cend()) {
-                    for (size_t i : *match)
-                        found[i] = true;
-                }
+    qsizetype previousClose = -1;
+    for (qsizetype close; (close = song.indexOf(u']', previousClose + 1)) >= 0;) {
+        const qsizetype earliestStart = std::max(previousClose + 1, close - longestKey + 1);
+        quint64 hash = 0;
+        for (qsizetype start = close; start >= earliestStart; --start) {
+            hash = ExtendBackwards(hash, text[start]);
+            const qsizetype length = close - start + 1;
+            if (!isKeyLength[length] || !firstCharacters.contains(text[start]))
+                continue;
+            const QStringView piece(text + start, length);
+            const auto [first, last] = std::as_const(keysByHash).equal_range(hash);
+            for (auto match = first; match != last; ++match) {
+                if (!found[*match] && keys[*match] == piece)
+                    found[*match] = true;
             }
-            openings.clear();
         }
+        previousClose = close;
     }
     return found;
 }
@@ -79,35 +97,37 @@ QStringList WithOtherSpellings(const QStringList &libraryLines)
     return lines;
 }
 
+// Only a line with a "]" that is not a comment can take a slot.
+bool MayTakeASlot(const QString &line)
+{
+    return !line.startsWith(u';') && line.contains(u']');
+}
+
 } // namespace
 
 QStringList CollectChordSlots(const QString &song, const QStringList &libraryLines)
 {
+    // The keys of the lines that may take a slot, each with its line's index.
     std::vector<QStringView> keys;
-    keys.reserve(libraryLines.size());
-    for (const QString &line : libraryLines)
-        keys.push_back(NameKey(line));
+    std::vector<qsizetype> keyLines;
+    for (qsizetype i = 0; i < libraryLines.size(); ++i) {
+        if (MayTakeASlot(libraryLines[i])) {
+            keys.push_back(NameKey(libraryLines[i]));
+            keyLines.push_back(i);
+        }
+    }
     const std::vector<bool> inSong = KeysInSong(song, keys);
 
     QStringList chordSlots;
-    for (qsizetype i = 0; i < libraryLines.size(); ++i) {
-        const QString &line = libraryLines[i];
-        if (!inSong[i])
+    for (size_t k = 0; k < keys.size() && chordSlots.size() < kChordSlotCount; ++k) {
+        if (!inSong[k])
             continue;
-        if (chordSlots.size() >= kChordSlotCount)
-            continue;
-        if (line.startsWith(u';'))
-            continue;
-        // A line without "]" is no chord: its whole text would be its key and
-        // an empty line would match every song.
-        if (!line.contains(u']'))
-            continue;
+        const QString &line = libraryLines[keyLines[k]];
         bool held = false;
         for (const QString &slot : chordSlots)
             held = held || slot.contains(line);
-        if (held)
-            continue;
-        chordSlots.push_back(line);
+        if (!held)
+            chordSlots.push_back(line);
     }
     return chordSlots;
 }

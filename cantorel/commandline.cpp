@@ -11,6 +11,8 @@ int RunChordsCommand(const QString &songPath, int transposeSteps, QTextStream &o
         err << "cantorel: " << errorMessage << Qt::endl;
         return 1;
     }
+    if (!document.m_strLibraryNotice.isEmpty())
+        err << "cantorel: " << document.m_strLibraryNotice << Qt::endl;
     for (int slot = 0; slot < document.m_nChords; ++slot)
         out << document.m_strChords[slot] << '\n';
     out.flush();

@@ -426,8 +426,10 @@ private:
 
         int chordX = Left();
         int lyricX = Left();
+        // Both rows only go right: once both are past the area, nothing more
+        // of the line can be seen.
         qsizetype position = 0;
-        while (position < line.size()) {
+        while (position < line.size() && std::min(chordX, lyricX) < m_area.right) {
             const qsizetype open = line.indexOf(u'[', position);
             const qsizetype pieceEnd = open < 0 ? line.size() : open;
             if (pieceEnd > position) {

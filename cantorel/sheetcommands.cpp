@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 #include <memory>
@@ -78,6 +79,7 @@ int RunExportCommand(const QStringList &songPaths, int transposeSteps, QTextStre
     view.OnInitialUpdate();
 
     bool allExported = true;
+    QString libraryNotice;
     for (const QString &songPath : songPaths) {
         auto songDocument = std::make_unique<CCantorelDoc>();
         songDocument->m_nTransposeSteps = transposeSteps;
@@ -86,6 +88,12 @@ int RunExportCommand(const QStringList &songPaths, int transposeSteps, QTextStre
             err << "cantorel: " << errorMessage << Qt::endl;
             allExported = false;
             continue;
+        }
+        // Said once, not for every song.
+        if (songDocument->m_strLibraryNotice != libraryNotice) {
+            libraryNotice = songDocument->m_strLibraryNotice;
+            if (!libraryNotice.isEmpty())
+                err << "cantorel: " << libraryNotice << Qt::endl;
         }
         view.SetDocument(songDocument.get());
         document = std::move(songDocument);
@@ -156,13 +164,17 @@ int RunPrintCommand(const QString &songPath, int transposeSteps, QTextStream &er
         err << "cantorel: " << errorMessage << Qt::endl;
         return 1;
     }
+    if (!document.m_strLibraryNotice.isEmpty())
+        err << "cantorel: " << document.m_strLibraryNotice << Qt::endl;
     view.OnInitialUpdate();
     ReportHiddenLines(document, songPath, err);
-    QPrinter printer(QPrinter::HighResolution);
-    if (!printer.isValid()) {
-        err << "cantorel: Could not start print job: there is no default printer." << Qt::endl;
+    // Without a printer, Qt would quietly print into a PDF file of no name.
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        err << "cantorel: no printer: " << songPath << " was not printed, since no default printer is set up"
+            << Qt::endl;
         return 1;
     }
+    QPrinter printer(QPrinter::HighResolution);
     if (!view.OnFilePrintDirect(printer)) {
         err << "cantorel: Could not start print job." << Qt::endl;
         return 1;

@@ -1,14 +1,14 @@
 #include "sheetpdf.h"
 
+#include "atomicwrite.h"
 #include "pdfw.h"
 
-#include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -35,16 +35,26 @@ void SetInfoText(char (&field)[kPdfwInfoFieldSize], const QByteArray &text)
     field[cut.size()] = '\0';
 }
 
-QString WriterError(const PdfwDocument *pdf)
+// The reason for a writer's failure code, which is a negative errno value.
+QString ReasonFor(int code)
 {
-    return QString::fromLocal8Bit(pdf->error_text);
+    return QString::fromLocal8Bit(std::strerror(-code));
+}
+
+bool IsSameFile(const QString &first, const QString &second)
+{
+    struct stat firstStatus {};
+    struct stat secondStatus {};
+    return ::stat(QFile::encodeName(first).constData(), &firstStatus) == 0
+           && ::stat(QFile::encodeName(second).constData(), &secondStatus) == 0
+           && firstStatus.st_dev == secondStatus.st_dev && firstStatus.st_ino == secondStatus.st_ino;
 }
 
 } // namespace
 
 bool SheetPdfJob::MayWrite(const QString &path, QString *errorMessage) const
 {
-    if (songPath.isEmpty() || QFileInfo(path) != QFileInfo(songPath))
+    if (songPath.isEmpty() || !IsSameFile(path, songPath))
         return true;
     if (errorMessage)
         *errorMessage = QStringLiteral("%1: not written, since it is the song itself").arg(path);
@@ -71,27 +81,27 @@ bool WriteSheetPdfFile(const SheetPdfJob &job, QString *errorMessage)
             *errorMessage = QStringLiteral("%1: not enough memory for the PDF document").arg(job.pdfPath);
         return false;
     }
-    pdfw_new_page(pdf);
-
-    QString pageError;
-    const QByteArray bitmapPath = QFile::encodeName(job.bitmapPath);
-    size_t size = 0;
-    if (uint8_t *bitmap = pdfw_read_file(pdf, bitmapPath.constData(), &size)) {
-        if (pdfw_put_image(pdf, 0, 0, kSheetWidth, kSheetHeight, bitmap, size) < 0)
-            pageError = QStringLiteral("%1: %2").arg(job.bitmapPath, WriterError(pdf));
-        std::free(bitmap);
+    // A page without the sheet is no export: nothing is written then.
+    const auto *bitmap = reinterpret_cast<const uint8_t *>(job.bitmap.constData());
+    int result = pdfw_new_page(pdf) ? 0 : pdf->error_code;
+    if (result >= 0)
+        result = pdfw_put_image(pdf, 0, 0, kSheetWidth, kSheetHeight, bitmap, job.bitmap.size());
+    bool written = false;
+    if (result < 0) {
+        if (errorMessage)
+            *errorMessage = QStringLiteral("%1: the sheet could not be placed on the page: %2")
+                                .arg(job.pdfPath, QString::fromLocal8Bit(pdf->error_text));
     } else {
-        pageError = WriterError(pdf);
+        written = WriteFileAtomically(
+            job.pdfPath,
+            [pdf](const QString &temporaryPath, QString *reason) {
+                const int saved = pdfw_save_to_path(pdf, QFile::encodeName(temporaryPath).constData());
+                if (saved < 0)
+                    *reason = ReasonFor(saved);
+                return saved >= 0;
+            },
+            errorMessage);
     }
-
-    // An empty path names no file; the writer would take a null one for standard output.
-    const QByteArray pdfPath = QFile::encodeName(job.pdfPath);
-    const bool saved = pdfw_save_to_path(pdf, pdfPath.constData()) >= 0;
-    if (!saved)
-        pageError = WriterError(pdf);
     pdfw_free_document(pdf);
-
-    if (errorMessage && !pageError.isEmpty())
-        *errorMessage = pageError;
-    return saved && pageError.isEmpty();
+    return written;
 }

@@ -2,8 +2,10 @@
 # Times `cantorel --export` as a whole process, from start to both files
 # written, and `cantorel --book` from start to the songbook written: the
 # example song alone, a song of 64 lines (which must be fitted to the page),
-# and 100 songs in one call. Prints the median wall time of several runs, the
-# peak memory (maximum resident set) and the songbooks' sizes.
+# and 100 songs in one call; then `--export` of a 10 MB song (the example's
+# verses repeated) and of a line of a million "[" before one "]". Prints the
+# median wall time of several runs, the peak memory (maximum resident set) and
+# the songbooks' sizes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cantorel="$PWD/build/bin/cantorel"
@@ -16,6 +18,10 @@ mkdir -p "$HOME" "$work/songs"
 cp examples/lantern-road.cho "$work/song.cho"
 for _ in 1 2 3; do cat examples/lantern-road.cho; done | head -n 64 > "$work/song64.cho"
 for i in $(seq -w 1 100); do cp examples/lantern-road.cho "$work/songs/song$i.cho"; done
+awk 'NR <= 3 { print; next } { verse[++n] = $0 }
+     END { while (size < 10000000) for (i = 1; i <= n; i++) { print verse[i]; size += length(verse[i]) + 1 } }' \
+  examples/lantern-road.cho >"$work/big.cho"
+{ head -c 1000000 /dev/zero | tr '\0' '['; echo ']'; } >"$work/brackets.cho"
 "$cantorel" --export "$work/song.cho" >/dev/null 2>&1 # warm the caches
 
 # median_ms RUNS command...: the median wall time in milliseconds.
@@ -55,3 +61,7 @@ echo "book, one song:  $(median_ms 21 "$cantorel" --book "$work/song-book.pdf" "
 echo "book, 100 songs: $(median_ms 5 "$cantorel" --book "$work/book.pdf" "$work"/songs/*.cho) ms," \
      "peak $(peak_mb "$cantorel" --book "$work/book.pdf" "$work"/songs/*.cho) MB," \
      "file $(kb "$work/book.pdf") KB"
+echo "10 MB song: $(median_ms 3 "$cantorel" --export "$work/big.cho") ms," \
+     "peak $(peak_mb "$cantorel" --export "$work/big.cho") MB"
+echo "million brackets: $(median_ms 3 "$cantorel" --export "$work/brackets.cho") ms," \
+     "peak $(peak_mb "$cantorel" --export "$work/brackets.cho") MB"

@@ -45,25 +45,41 @@ void CreateLibraryFile(const QString &path, const QByteArray &defaultList)
 
 } // namespace
 
+// Without a home folder the documents folder would fall back to the root of
+// the file system; there is no library then.
 QString ChordLibraryFolder()
 {
+    if (qEnvironmentVariableIsEmpty("HOME"))
+        return QString();
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Cantorel");
 }
 
 QString ChordLibraryPath()
 {
-    return ChordLibraryFolder() + QStringLiteral("/chords.sc");
+    const QString folder = ChordLibraryFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/chords.sc");
 }
 
-QStringList ReadSongLibraryLines(const QString &path, const QByteArray &defaultList)
+QStringList ReadSongLibraryLines(const QString &path, const QByteArray &defaultList, QString *notice)
 {
-    QFile file(path);
-    if (!file.exists()) {
+    const auto defaultListInstead = [&](const QString &why) {
+        if (notice && !why.isEmpty())
+            *notice = why + QStringLiteral("; the built-in chord list is used");
+        return SongLibraryLines(DecodeText(defaultList));
+    };
+    if (path.isEmpty())
+        return defaultListInstead(QStringLiteral("no home folder (HOME is not set), so no chord library"));
+    const QFileInfo info(path);
+    if (!info.exists()) {
         CreateLibraryFile(path, defaultList);
-        return SongLibraryLines(DecodeText(defaultList));
+        return defaultListInstead(QString());
     }
+    // Reading anything else (a FIFO) could wait forever.
+    if (!info.isFile())
+        return defaultListInstead(QStringLiteral("%1: not a regular file").arg(path));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return SongLibraryLines(DecodeText(defaultList));
+        return defaultListInstead(QStringLiteral("%1: %2").arg(path, file.errorString()));
     return SongLibraryLines(DecodeText(FromTextMode(file.readAll())));
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 // The chord library both programs share: <documents>/Cantorel/chords.sc.
+// Both are empty when the user has no home folder.
 QString ChordLibraryFolder();
 QString ChordLibraryPath();
 
@@ -14,9 +15,11 @@ QString ChordLibraryPath();
 //
 // Cantorel's reading: the library's lines without their line ends.
 // When no file exists at `path`, the folder (one level) and the file are created
-// from `defaultList` and that list is used. An existing file that cannot be read
-// is never touched; the default list stands in for it. Nothing is reported.
-QStringList ReadSongLibraryLines(const QString &path, const QByteArray &defaultList);
+// from `defaultList` and that list is used. An existing file that cannot be read,
+// or is not a regular file, is never touched; the default list stands in for it,
+// and so it does, with nothing written, for an empty path. `notice` then says
+// why the default list is used (not when it was just written as the library).
+QStringList ReadSongLibraryLines(const QString &path, const QByteArray &defaultList, QString *notice = nullptr);
 
 // The editor's reading: every line with CR LF appended, in file order, with
 // trailing blank lines dropped. Nothing when the file cannot be opened.

@@ -28,6 +28,22 @@ QRect QtShapeRect(const Rect &rect)
     return QRect(rect.left, rect.top, rect.width() - 1, rect.height() - 1);
 }
 
+// Texts longer than this are measured and drawn in pieces of about this many
+// characters: set glyph by glyph, the pieces add up to the whole, and
+// a piece that cannot reach the clip is not drawn, so that a line of megabytes
+// never has to be laid out in one piece.
+constexpr qsizetype kLongTextPiece = 4096;
+
+// Where the piece of a long text that starts at `start` ends; a surrogate pair
+// stays whole.
+qsizetype PieceEnd(const QString &text, qsizetype start)
+{
+    qsizetype end = std::min(text.size(), start + kLongTextPiece);
+    if (end < text.size() && text[end - 1].isHighSurrogate())
+        --end;
+    return end;
+}
+
 } // namespace
 
 QPainterCanvas::QPainterCanvas(QPainter &painter)
@@ -139,13 +155,37 @@ int QPainterCanvas::FontHeight()
 
 int QPainterCanvas::TextWidth(const QString &text)
 {
-    return SelectedFont().metrics.horizontalAdvance(text);
+    if (text.size() <= kLongTextPiece)
+        return SelectedFont().metrics.horizontalAdvance(text);
+    const QFontMetricsF metrics(SelectedFont().qtFont, &m_metricsDevice);
+    qreal width = 0;
+    for (qsizetype start = 0, end; start < text.size(); start = end) {
+        end = PieceEnd(text, start);
+        width += metrics.horizontalAdvance(text.mid(start, end - start));
+    }
+    return qRound(width);
 }
 
 void QPainterCanvas::TextOut(int x, int y, const QString &text)
 {
     m_painter.setPen(m_textColor);
-    m_painter.drawText(QPoint(x, y + SelectedFont().ascent), text);
+    const int baseline = y + SelectedFont().ascent;
+    if (text.size() <= kLongTextPiece) {
+        m_painter.drawText(QPoint(x, baseline), text);
+        return;
+    }
+    // Text runs from x to the right, so the pieces past the clip are left out.
+    const Rect clip = GetClipBox();
+    const QFontMetricsF metrics(SelectedFont().qtFont, &m_metricsDevice);
+    qreal pieceX = x;
+    for (qsizetype start = 0, end; start < text.size() && pieceX < clip.right; start = end) {
+        end = PieceEnd(text, start);
+        const QString piece = text.mid(start, end - start);
+        const qreal width = metrics.horizontalAdvance(piece);
+        if (pieceX + width > clip.left)
+            m_painter.drawText(QPointF(pieceX, baseline), piece);
+        pieceX += width;
+    }
 }
 
 void QPainterCanvas::DrawCentredText(const Rect &rect, const QString &text, TextClip clip)

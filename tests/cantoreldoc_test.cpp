@@ -45,19 +45,37 @@ TEST_F(CantorelDocTest, ReadsASongAndItsChords)
     EXPECT_EQ(ReadFile(ChordLibraryPath()).size(), 2625);
 }
 
-TEST_F(CantorelDocTest, DerivesExportPathsFromTheLastDot)
+TEST_F(CantorelDocTest, DerivesExportPathsFromTheLastDotOfTheFileName)
 {
-    const std::tuple<QString, QString, QString> cases[] = {
-        {"/songs/Amazing Grace.cho", "/songs/Amazing Grace.bmp", "/songs/Amazing Grace.pdf"},
-        {"/music.files/song", "/music.bmp", "/music.pdf"},
-        {"/songs/a.b.txt", "/songs/a.b.bmp", "/songs/a.b.pdf"},
+    struct Case {
+        QString path;  // under the home folder when it starts with "/"
+        QString bmp;   // empty: refused before anything is read
+        QString pdf;
     };
-    for (const auto &[path, bmp, pdf] : cases) {
-        SCOPED_TRACE(path.toStdString());
-        WriteFile(home.path() + path, "la\r\n");
-        ASSERT_TRUE(document.OnOpenDocument(home.path() + path));
-        EXPECT_EQ(document.m_strBmpPath, home.path() + bmp);
-        EXPECT_EQ(document.m_strPdfPath, home.path() + pdf);
+    const Case cases[] = {
+        {"/songs/Amazing Grace.cho", "/songs/Amazing Grace.bmp", "/songs/Amazing Grace.pdf"},
+        {"/songs/a.b.txt", "/songs/a.b.bmp", "/songs/a.b.pdf"},
+        {"/x.d/song", "", ""},
+        {"/music.files/song", "", ""},
+        {"./song", "", ""},
+        {"../song", "", ""},
+        {"", "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QString path = c.path.startsWith('/') ? home.path() + c.path : c.path;
+        if (c.path.startsWith('/'))
+            WriteFile(path, "la\r\n");
+        CCantorelDoc fresh;
+        QString error;
+        EXPECT_EQ(fresh.OnOpenDocument(path, &error), !c.bmp.isEmpty());
+        if (c.bmp.isEmpty()) {
+            EXPECT_TRUE(fresh.m_strBmpPath.isEmpty());
+            EXPECT_EQ(error, path + ": the file name has no \".\", so no export file names can be derived from it.");
+        } else {
+            EXPECT_EQ(fresh.m_strBmpPath, home.path() + c.bmp);
+            EXPECT_EQ(fresh.m_strPdfPath, home.path() + c.pdf);
+        }
     }
 }
 
@@ -69,7 +87,6 @@ TEST_F(CantorelDocTest, PathWithoutDotFailsBeforeReading)
     EXPECT_TRUE(error.startsWith(path)) << error.toStdString();
     EXPECT_TRUE(document.m_strSong.isEmpty());
     EXPECT_TRUE(document.m_strBmpPath.isEmpty());
-    EXPECT_FALSE(document.OnOpenDocument(QString()));
 }
 
 TEST_F(CantorelDocTest, AFileThatDoesNotOpenKeepsTheShownSongAndItsExportPaths)

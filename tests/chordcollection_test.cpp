@@ -32,6 +32,9 @@ TEST(ChordCollection, FollowsTheLibraryRules)
         {"inside a comment directive", "{c: capo on [Em] chord}\r\n", {"[Em],1,022000"}},
         {"unknown chord", "[H7]la\r\n", {}},
         {"nested bracket", "[[A]]\r\n", {"[A],1,x02220"}},
+        {"a run of brackets before the chord", QString(5000, '[') + "Am]\r\n", {"[Am],1,002210"}},
+        {"chords side by side", "[G][C]\r\n", {"[C],1,332010", "[G],1,320003"}},
+        {"a name cut by a bracket", "[A]m] [D]7]\r\n", {"[A],1,x02220", "[D],1,x00232"}},
     };
     const QStringList library = DefaultLines();
     for (const Case &c : cases) {
@@ -48,8 +51,9 @@ TEST(ChordCollection, SkipsCommentAndBlankLines)
 
 TEST(ChordCollection, KeysOfAnyShapeAreSearchedAsPlainText)
 {
-    const QStringList library = {"Am],1,002210", "[]", "[C],1,332010"};
-    EXPECT_EQ(CollectChordSlots("x Am] [] [C\r\n", library), QStringList({"Am],1,002210", "[]"}));
+    const QStringList library = {"Am],1,002210", "[]", "[C],1,332010", "a long key of any shape],1,000000"};
+    EXPECT_EQ(CollectChordSlots("x Am] [] [C ]a long key of any shape]\r\n", library),
+              QStringList({"Am],1,002210", "[]", "a long key of any shape],1,000000"}));
 }
 
 TEST(ChordCollection, KeepsTheFirstTwentyInLibraryOrder)

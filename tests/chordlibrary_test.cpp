@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,6 +34,13 @@ TEST_F(ChordLibraryTest, PathIsInTheDocumentsFolder)
 {
     EXPECT_EQ(path, home.documents() + "/Cantorel/chords.sc");
     EXPECT_EQ(ChordLibraryFolder(), home.documents() + "/Cantorel");
+
+    // Without a home folder there is no library, rather than one in the root.
+    const QByteArray homeFolder = qgetenv("HOME");
+    qunsetenv("HOME");
+    const QString pathWithoutHome = ChordLibraryPath();
+    qputenv("HOME", homeFolder);
+    EXPECT_TRUE(pathWithoutHome.isEmpty()) << pathWithoutHome.toStdString();
 }
 
 TEST_F(ChordLibraryTest, DefaultListIsTheCompiledResource)
@@ -73,12 +81,32 @@ TEST_F(ChordLibraryTest, SongReaderThatCannotCreateUsesDefaultListAndRetriesLate
     EXPECT_EQ(ReadFile(path), DefaultChordList());
 }
 
-TEST_F(ChordLibraryTest, SongReaderNeverTouchesAnUnreadableLibrary)
+TEST_F(ChordLibraryTest, SongReaderNeverTouchesAnUnusableLibraryAndSaysWhy)
 {
-    // A folder at the library's path exists but cannot be read as a file.
-    ASSERT_TRUE(QDir().mkpath(path));
-    EXPECT_EQ(ReadSongLibraryLines(path, DefaultChordList()).size(), 151);
-    EXPECT_TRUE(QFileInfo(path).isDir());
+    struct Case {
+        const char *label;
+        QString path;
+        QString notice;
+    };
+    const QString folder = home.path() + "/folder.sc";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString fifo = home.path() + "/fifo.sc";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const Case cases[] = {
+        {"a folder", folder, folder + ": not a regular file; the built-in chord list is used"},
+        {"a FIFO, which would never end", fifo, fifo + ": not a regular file; the built-in chord list is used"},
+        {"no path, for want of a home folder", "",
+         "no home folder (HOME is not set), so no chord library; the built-in chord list is used"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QString notice;
+        EXPECT_EQ(ReadSongLibraryLines(c.path, DefaultChordList(), &notice).size(), 151);
+        EXPECT_EQ(notice, c.notice);
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList({"fifo.sc", "folder.sc"}));
 }
 
 TEST_F(ChordLibraryTest, SongReaderUsesTextModeRules)

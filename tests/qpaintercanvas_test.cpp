@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -228,6 +229,28 @@ TEST_F(QPainterCanvasTest, HandsThePainterBackAsItFoundIt)
     EXPECT_EQ(painter->font(), font);
     EXPECT_EQ(painter->pen(), QPen());
     EXPECT_EQ(painter->brush(), QBrush());
+}
+
+TEST_F(QPainterCanvasTest, ALongTextIsMeasuredAndDrawnAsAWhole)
+{
+    // A text of megabytes is measured and drawn in parts, which must come to
+    // the same as the whole: its width within a pixel, and the same pixels
+    // where it begins, since only that part reaches the surface.
+    const QString verse = "Down by the river ";
+    const QString longText = verse.repeated(1000);
+    const CanvasFont font{"Baskerville", -16, 400};
+    canvas->SelectFont(font);
+    EXPECT_NEAR(canvas->TextWidth(longText), QFontMetricsF(painter->font(), &image).horizontalAdvance(longText), 1);
+
+    const auto drawn = [&](int x, const QString &text) {
+        SetUp();
+        canvas->SelectFont(font);
+        canvas->TextOut(x, 6, text);
+        canvas.reset();
+        painter.reset();
+        return image.copy();
+    };
+    EXPECT_EQ(drawn(5, longText), drawn(5, verse.repeated(3)));
 }
 
 // On paper one sheet pixel is many device pixels. Lines, outlines and dots

@@ -1,11 +1,16 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,15 +20,69 @@ struct ProcessResult {
     QString err;
 };
 
-ProcessResult Cantorel(const QStringList &arguments,
-                       const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+// How a run differs from a plain one: variables removed from or set in the
+// environment, standard output sent to a file, a limit on the size of files.
+struct RunSetting {
+    QStringList unset;
+    QStringList set;  // NAME=VALUE
+    QString standardOutputFile;
+    rlim_t fileSizeLimit = RLIM_INFINITY;
+};
+
+RunSetting Without(const QStringList &names)
 {
+    RunSetting setting;
+    setting.unset = names;
+    return setting;
+}
+
+RunSetting With(const QString &assignment)
+{
+    RunSetting setting;
+    setting.set = QStringList{assignment};
+    return setting;
+}
+
+RunSetting OutputTo(const QString &file)
+{
+    RunSetting setting;
+    setting.standardOutputFile = file;
+    return setting;
+}
+
+RunSetting FileSizeLimit(rlim_t bytes)
+{
+    RunSetting setting;
+    setting.fileSizeLimit = bytes;
+    return setting;
+}
+
+ProcessResult Cantorel(const QStringList &arguments, const RunSetting &setting = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : setting.unset)
+        environment.remove(name);
+    for (const QString &assignment : setting.set)
+        environment.insert(assignment.section('=', 0, 0), assignment.section('=', 1));
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (!setting.standardOutputFile.isEmpty())
+        process.setStandardOutputFile(setting.standardOutputFile);
+    const rlim_t limit = setting.fileSizeLimit;
+    process.setChildProcessModifier([limit] {
+        const rlimit fileSize{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+    });
     process.start(QStringLiteral(CANTOREL_BIN_DIR "/cantorel"), arguments);
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// The files of a folder, without "." and "..".
+QStringList FilesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 class SheetCommandsTest : public ::testing::Test {
@@ -73,12 +132,114 @@ TEST_F(SheetCommandsTest, ExportReportsABitmapThatCannotBeWrittenAndSkipsItsPdf)
 TEST_F(SheetCommandsTest, ExportNeedsNoDisplay)
 {
     const QString song = Song("song.cho", "[Am]la\n");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
-    const ProcessResult run = Cantorel({"--export", song}, environment);
+    const ProcessResult run = Cantorel({"--export", song}, Without({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}));
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QFile::exists(Beside("song.pdf")));
+}
+
+TEST_F(SheetCommandsTest, FailuresExitNonZeroAndSayWhy)
+{
+    const QString song = Song("song.cho", "[Am]la\n");
+    const QString fifo = Beside("fifo.cho");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString fifoOutputSong = Song("out.cho", "[Am]la\n");
+    ASSERT_EQ(mkfifo(QFile::encodeName(Beside("out.bmp")).constData(), 0644), 0);
+    const QString fifoHome = Beside("fifo-home");
+    QDir().mkpath(fifoHome + "/Documents/Cantorel");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifoHome + "/Documents/Cantorel/chords.sc").constData(), 0644), 0);
+
+    struct Case {
+        const char *label;
+        QStringList arguments;
+        RunSetting setting;
+        int exitCode;
+        QString message;  // a line of standard error; before the help text when usage is shown
+        bool showsUsage;
+    };
+    const Case cases[] = {
+        {"a song after --export that starts with a dash", {"--export", "-x.cho"}, {}, 1,
+         "cantorel: -x.cho: No such file or directory", false},
+        {"-- ends the options", {"--chords", "--", "--x.cho"}, {}, 1, "cantorel: --x.cho: No such file", false},
+        {"standard output that cannot be written", {"--chords", song}, OutputTo("/dev/full"), 1,
+         "cantorel: standard output: No space left on device", false},
+        {"unknown option", {"--bogus", song}, {}, 2, "cantorel: unknown option --bogus", true},
+        {"--export without a song", {"--export"}, {}, 2, "cantorel: --export needs at least one song", true},
+        {"--book without a song", {"--book", "out.pdf"}, {}, 2, "cantorel: --book needs at least one song", true},
+        {"--book without its file", {"--book"}, {}, 2, "cantorel: --book needs the name of the songbook", true},
+        {"two songs to print", {"--print", "a.cho", "b.cho"}, {}, 2, "cantorel: --print takes exactly one song", true},
+        {"no song for the chords", {"--chords"}, {}, 2, "cantorel: --chords takes exactly one song", true},
+        {"two commands", {"--chords", "--print", song}, {}, 2, "cantorel: only one of --export, --book, --chords and --print",
+         true},
+        {"two songs for the window", {"a.cho", "b.cho"}, {}, 2, "cantorel: the window opens one song at most", true},
+        {"--transpose out of range", {"--transpose", "-12", "--chords", song}, {}, 2,
+         "cantorel: --transpose takes a number of semitones from -11 to 11, not \"-12\"", true},
+        {"--transpose without its number", {"--chords", song, "--transpose"}, {}, 2,
+         "cantorel: --transpose needs a number of semitones", true},
+        {"--transpose after --export is a song", {"--export", "--transpose", "2"}, {}, 1,
+         "cantorel: --transpose: the file name has no \".\"", false},
+        {"the window without a display", {song}, Without({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}), 2,
+         "cantorel: no display: use --export SONG to write the sheet files\n", false},
+        {"a song that is a FIFO", {"--chords", fifo}, {}, 1, "cantorel: " + fifo + ": not a regular file", false},
+        {"an output that is a FIFO", {"--export", fifoOutputSong}, {}, 1,
+         "cantorel: " + Beside("out.bmp") + ": not a regular file", false},
+        {"no printer", {"--print", song}, With("CUPS_SERVER=" + Beside("no-cups-here")), 1, "cantorel: no printer",
+         false},
+        {"no home folder", {"--chords", song}, Without({"HOME"}), 0,
+         "cantorel: no home folder (HOME is not set), so no chord library; the built-in chord list is used", false},
+        {"a library that is a FIFO", {"--chords", song}, With("HOME=" + fifoHome), 0,
+         "cantorel: " + fifoHome + "/Documents/Cantorel/chords.sc: not a regular file; the built-in chord list is used",
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const ProcessResult run = Cantorel(c.arguments, c.setting);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        const qsizetype message = run.err.indexOf(c.message);
+        EXPECT_TRUE(message == 0 || (message > 0 && run.err[message - 1] == '\n')) << run.err.toStdString();
+        const qsizetype usage = run.err.indexOf("Usage:");
+        EXPECT_EQ(usage > message, c.showsUsage) << run.err.toStdString();
+    }
+    // The songs still found their chords with the built-in list.
+    EXPECT_EQ(Cantorel({"--chords", song}, Without({"HOME"})).out, "[Am],1,002210\n");
+}
+
+TEST_F(SheetCommandsTest, AFailedWriteLeavesTheEarlierFilesAsTheyWere)
+{
+    const QString song = Song("song.cho", "{t:First}\n[Am]la\n");
+    ASSERT_EQ(Cantorel({"--export", song}).exitCode, 0);
+    const QByteArray bitmap = ReadFile(Beside("song.bmp"));
+    const QByteArray pdf = ReadFile(Beside("song.pdf"));
+
+    // Files of a megabyte at most: the 2 MB bitmap cannot be written.
+    WriteFile(song, "{t:Second}\n[C]lo\n");
+    const ProcessResult run = Cantorel({"--export", song}, FileSizeLimit(1024 * 1024));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.endsWith("\ncantorel: " + Beside("song.bmp") + ": File too large\n")) << run.err.toStdString();
+    EXPECT_EQ(ReadFile(Beside("song.bmp")), bitmap);
+    EXPECT_EQ(ReadFile(Beside("song.pdf")), pdf);
+    EXPECT_EQ(FilesIn(home.path()), QStringList({"Documents", "song.bmp", "song.cho", "song.pdf"}));
+}
+
+TEST_F(SheetCommandsTest, ExportsRacingForOnePdfLeaveAValidFile)
+{
+    // Both songs write a.bmp and a.pdf.
+    const QStringList songs = {Song("a.cho", "{t:Cho}\n[Am]la\n"), Song("a.txt", "{t:Txt}\n[C]lo [G]li\n")};
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        QProcess exports[2];
+        for (int i = 0; i < 2; ++i)
+            exports[i].start(QStringLiteral(CANTOREL_BIN_DIR "/cantorel"), {"--export", songs[i]});
+        for (QProcess &process : exports) {
+            ASSERT_TRUE(process.waitForFinished(60000));
+            EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        }
+        QProcess check;
+        check.start("qpdf", {"--check", Beside("a.pdf")});
+        ASSERT_TRUE(check.waitForFinished(30000));
+        EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+        EXPECT_TRUE(QImage(Beside("a.bmp"), "BMP").size() == QSize(734, 981));
+        EXPECT_EQ(FilesIn(home.path()), QStringList({"Documents", "a.bmp", "a.cho", "a.pdf", "a.txt"}));
+    }
 }
 
 TEST_F(SheetCommandsTest, PrintNamesAnUnreadableSong)
@@ -100,31 +261,33 @@ TEST_F(SheetCommandsTest, HelpAndVersion)
     EXPECT_EQ(version.out, "cantorel 2.0.0.0\n");
 }
 
-TEST_F(SheetCommandsTest, WrongUseShowsTheUsageAndFails)
-{
-    const QStringList wrongUses[] = {
-        {"--export"}, {"--print"}, {"--print", "a.cho", "b.cho"}, {"--chords", "a.cho", "b.cho"},
-        {"--export", "--chords", "a.cho"}, {"a.cho", "b.cho"}, {"--bogus", "a.cho"}, {"--book", "out.pdf"},
-        {"--book"}, {"--book", "out.pdf", "--export", "a.cho"},
-    };
-    for (const QStringList &arguments : wrongUses) {
-        SCOPED_TRACE(arguments.join(' ').toStdString());
-        const ProcessResult run = Cantorel(arguments);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.err.contains("Usage:"));
-        EXPECT_TRUE(run.out.isEmpty());
-    }
-}
-
 TEST_F(SheetCommandsTest, ExportNeverReplacesTheSongItself)
 {
-    for (const char *name : {"song.bmp", "song.pdf"}) {
-        SCOPED_TRACE(name);
-        const QString song = Song(name, "[Am]la\n");
+    struct Case {
+        const char *label;
+        QString song;
+        QString sameFile;  // another name of the song, where an export file goes; empty for none
+        bool symbolic;
+    };
+    const Case cases[] = {
+        {"song named as its bitmap", "song.bmp", "", false},
+        {"song named as its PDF", "song.pdf", "", false},
+        {"bitmap hard-linked to the song", "linked.cho", "linked.bmp", false},
+        {"PDF linked to the song", "symbolic.cho", "symbolic.pdf", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString song = Song(c.song, "[Am]la\n");
+        const QString sameFile = c.sameFile.isEmpty() ? song : Beside(c.sameFile);
+        if (!c.sameFile.isEmpty()) {
+            const QByteArray from = QFile::encodeName(song), to = QFile::encodeName(sameFile);
+            ASSERT_EQ(c.symbolic ? symlink(from.constData(), to.constData()) : link(from.constData(), to.constData()), 0);
+        }
         const ProcessResult run = Cantorel({"--export", song});
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.err.contains(song + ": not written")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(sameFile + ": not written, since it is the song itself")) << run.err.toStdString();
         EXPECT_EQ(ReadFile(song), "[Am]la\n");
+        EXPECT_EQ(ReadFile(sameFile), "[Am]la\n");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "modaldialogs.h"
 #include "testsupport.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
@@ -12,6 +13,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -195,6 +200,52 @@ TEST_F(SheetExportTest, WithoutASongNothingIsWritten)
     EXPECT_FALSE(errorMessage.isEmpty());
     EXPECT_FALSE(view.WriteSheetPdf());
     EXPECT_TRUE(view.PdfTimer().isActive());
+}
+
+TEST_F(SheetExportTest, ThePdfShowsTheCapturedPixelsWhateverTheBitmapFileHoldsMeanwhile)
+{
+    Open("[Am]Down by the [F]river\n");
+    ASSERT_TRUE(view.SaveSheetBitmap());
+    const QImage captured(home.path() + "/song.bmp", "BMP");
+    WriteFile(home.path() + "/song.bmp", "no longer a bitmap");
+    ASSERT_TRUE(view.WriteSheetPdf());
+
+    RunTool("pdfimages", {"-png", home.path() + "/song.pdf", home.path() + "/embedded"});
+    const QImage embedded(home.path() + "/embedded-000.png");
+    ASSERT_EQ(embedded.size(), captured.size());
+    EXPECT_EQ(embedded.convertToFormat(QImage::Format_RGB32), captured.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(SheetExportTest, AFailedWriteKeepsTheEarlierFileAndLeavesNoTemporaryFile)
+{
+    Open("{t:First}\n[Am]la\n");
+    ASSERT_TRUE(view.SaveSheetBitmap());
+    ASSERT_TRUE(view.WriteSheetPdf());
+    const QByteArray bitmap = ReadFile(home.path() + "/song.bmp");
+    const QByteArray pdf = ReadFile(home.path() + "/song.pdf");
+    const QStringList files = QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    // Files of a megabyte at most stand for a full disk: both 2 MB files fail.
+    Open("{t:Second}\n[C]lo\n");
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit oneMegabyte{1024 * 1024, unlimited.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &oneMegabyte);
+    QString bitmapError;
+    QString pdfError;
+    const bool bitmapSaved = view.SaveSheetBitmap(&bitmapError);
+    const bool pdfSaved = view.WriteSheetPdf(&pdfError);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(bitmapSaved);
+    EXPECT_EQ(bitmapError, home.path() + "/song.bmp: File too large");
+    EXPECT_FALSE(pdfSaved);
+    EXPECT_EQ(pdfError, home.path() + "/song.pdf: File too large");
+    EXPECT_EQ(ReadFile(home.path() + "/song.bmp"), bitmap);
+    EXPECT_EQ(ReadFile(home.path() + "/song.pdf"), pdf);
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), files);
 }
 
 // Export Vector PDF proposes NAME-sheet.pdf beside the song, so that it never
