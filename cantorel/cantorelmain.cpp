@@ -71,13 +71,16 @@ Request ParseArguments(const QStringList &arguments)
         request.command = command;
         commandGiven = true;
     };
+    // After --export and --book every argument is a song; a first "--" still
+    // ends the options there, as it does anywhere, and is no song.
     bool optionsEnded = false;
+    bool dashDashSeen = false;
     for (qsizetype i = 1; i < arguments.size() && request.usageError.isEmpty(); ++i) {
         const QString &argument = arguments[i];
-        if (optionsEnded || !argument.startsWith(u'-') || argument == u"-") {
+        if (argument == u"--" && !dashDashSeen) {
+            optionsEnded = dashDashSeen = true;
+        } else if (optionsEnded || !argument.startsWith(u'-') || argument == u"-") {
             request.songs.append(argument);
-        } else if (argument == u"--") {
-            optionsEnded = true;
         } else if (argument == u"--help" || argument == u"-h") {
             request.command = Command::Help;
             return request;
