@@ -77,18 +77,21 @@ bool CVectorSheetPdf::Commit(QString *errorMessage)
             *errorMessage = QStringLiteral("%1: not written, since no sheet went into it").arg(m_file.fileName());
         return false;
     }
-    if (!m_painter.end() || m_file.error() != QFileDevice::NoError) {
-        if (errorMessage)
-            *errorMessage = FileError(m_file);
-        m_file.cancelWriting();
-        return false;
-    }
+    const bool painted = m_painter.end();
+    const bool writeFailed = m_file.error() != QFileDevice::NoError;
     // The last buffered bytes are flushed here and not in commit(), which
-    // would not notice their write failing (a full disk); the file's own
-    // error text does not say why, the system's does.
+    // would not notice their write failing (a full disk). After a failed
+    // write the flush tries the bytes still buffered again, and its failure
+    // gives the system's reason, where the file's own error text does not.
     if (!m_file.flush()) {
         if (errorMessage)
             *errorMessage = QStringLiteral("%1: %2").arg(m_file.fileName(), QString::fromLocal8Bit(std::strerror(errno)));
+        m_file.cancelWriting();
+        return false;
+    }
+    if (!painted || writeFailed) {
+        if (errorMessage)
+            *errorMessage = FileError(m_file);
         m_file.cancelWriting();
         return false;
     }

@@ -160,6 +160,7 @@ TEST_F(SheetCommandsTest, FailuresExitNonZeroAndSayWhy)
         {"a song after --export that starts with a dash", {"--export", "-x.cho"}, {}, 1,
          "cantorel: -x.cho: No such file or directory", false},
         {"-- ends the options", {"--chords", "--", "--x.cho"}, {}, 1, "cantorel: --x.cho: No such file", false},
+        {"-- after --export ends the options and is no song", {"--export", "--", song}, {}, 0, "", false},
         {"standard output that cannot be written", {"--chords", song}, OutputTo("/dev/full"), 1,
          "cantorel: standard output: No space left on device", false},
         {"unknown option", {"--bogus", song}, {}, 2, "cantorel: unknown option --bogus", true},
@@ -399,7 +400,7 @@ TEST_F(SheetCommandsTest, BookThatCannotBeWrittenLeavesTheEarlierOne)
     process.waitForFinished(60000);
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_TRUE(err.contains("cantorel: " + book + ": ")) << err.toStdString();
+    EXPECT_TRUE(err.contains("cantorel: " + book + ": File too large\n")) << err.toStdString();
     EXPECT_EQ(ReadFile(book), "the earlier book");
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), (QStringList{"book.pdf", "song.cho"}));
 }
