@@ -1,5 +1,6 @@
 #include "chordlibrary.h"
 
+#include "atomicwrite.h"
 #include "textdecoding.h"
 #include "textmode.h"
 
@@ -33,14 +34,14 @@ QStringList SongLibraryLines(const QString &text)
     return lines;
 }
 
-// Writes the default list as a new file; an existing file is never opened for
-// writing. The documents folder itself may be missing on a fresh account.
+// Writes the default list as the library where none was found, whole or not
+// at all: a list cut short by a full disk would be read as the user's library
+// from then on, with the chords after the cut missing. The documents folder
+// itself may be missing on a fresh account.
 void CreateLibraryFile(const QString &path, const QByteArray &defaultList)
 {
     QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        file.write(defaultList);
+    WriteFileAtomically(path, defaultList, nullptr);
 }
 
 } // namespace

@@ -81,6 +81,27 @@ TEST_F(ChordLibraryTest, SongReaderThatCannotCreateUsesDefaultListAndRetriesLate
     EXPECT_EQ(ReadFile(path), DefaultChordList());
 }
 
+TEST_F(ChordLibraryTest, SongReaderThatCannotWriteTheWholeListLeavesNoLibrary)
+{
+    // Let no file grow past 1000 bytes, as on a full disk: the list has 2625.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit {};
+    getrlimit(RLIMIT_FSIZE, &oldLimit);
+    rlimit smallLimit = oldLimit;
+    smallLimit.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &smallLimit);
+
+    const qsizetype lineCount = ReadSongLibraryLines(path, DefaultChordList()).size();
+
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(lineCount, 151);
+    EXPECT_EQ(QDir(ChordLibraryFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(ReadSongLibraryLines(path, DefaultChordList()).size(), 151);
+    EXPECT_EQ(ReadFile(path), DefaultChordList());
+}
+
 TEST_F(ChordLibraryTest, SongReaderNeverTouchesAnUnusableLibraryAndSaysWhy)
 {
     struct Case {
