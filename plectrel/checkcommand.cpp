@@ -9,11 +9,14 @@
 
 namespace {
 
-// Why the library cannot be read, in the system's words.
+// Why the library cannot be read, in the system's words where it has them.
 QString ReadFailure(const QString &path)
 {
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         return QStringLiteral("Is a directory");
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("not a regular file");
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.errorString();
@@ -23,7 +26,11 @@ QString ReadFailure(const QString &path)
 
 int RunCheckCommand(const QString &libraryPath, QTextStream &out, QTextStream &err)
 {
-    const auto lines = QFileInfo(libraryPath).isDir() ? std::nullopt : ReadLibraryLines(libraryPath);
+    if (libraryPath.isEmpty()) {
+        err << "plectrel: no home folder (HOME is not set), so no chord library to check; name one" << Qt::endl;
+        return kCheckUnreadable;
+    }
+    const auto lines = ReadLibraryLines(libraryPath);
     if (!lines) {
         err << "plectrel: Could not read " << QDir::toNativeSeparators(libraryPath) << ": " << ReadFailure(libraryPath)
             << Qt::endl;

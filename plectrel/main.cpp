@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kNoDisplay = 2;
 
 QStringList ArgumentsOf(int argc, char *argv[])
 {
@@ -38,9 +39,16 @@ int main(int argc, char *argv[])
     const bool parsed = parser.parse(ArgumentsOf(argc, argv));
     const QStringList libraries = parser.positionalArguments();
 
+    QTextStream out(stdout);
+    QTextStream err(stderr);
     const bool wantsWindow = parsed && libraries.isEmpty() && !parser.isSet(checkOption)
                              && !parser.isSet(helpOption) && !parser.isSet(versionOption);
     if (wantsWindow) {
+        // Qt would abort, saying that no platform plugin could be loaded.
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            err << "plectrel: no display: use --check to check the chord library without one" << Qt::endl;
+            return kNoDisplay;
+        }
         CPlectrelApp app(argc, argv);
         app.InitInstance();
         return 0;
@@ -49,12 +57,13 @@ int main(int argc, char *argv[])
     // Everything else needs no display.
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (!parsed || (parser.isSet(checkOption) ? libraries.size() > 1 : !libraries.isEmpty())) {
-        if (!parsed)
-            err << "plectrel: " << parser.errorText() << '\n';
-        err << parser.helpText();
+    QString usageError = parser.errorText();
+    if (parsed && !libraries.isEmpty() && !parser.isSet(checkOption))
+        usageError = QStringLiteral("a library is named only for --check: the window edits the user's library");
+    else if (parsed && libraries.size() > 1)
+        usageError = QStringLiteral("--check takes one library at most, not %1").arg(libraries.size());
+    if (!usageError.isEmpty()) {
+        err << "plectrel: " << usageError << "\n\n" << parser.helpText();
         return kUsageError;
     }
     parser.process(app); // --help and --version end the program here

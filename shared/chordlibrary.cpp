@@ -86,6 +86,11 @@ QStringList ReadSongLibraryLines(const QString &path, const QByteArray &defaultL
 
 std::optional<QStringList> ReadLibraryLines(const QString &path)
 {
+    // Reading anything but a regular file (a FIFO) could wait forever; a
+    // folder would read as an empty library.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

@@ -22,7 +22,8 @@ QString ChordLibraryPath();
 QStringList ReadSongLibraryLines(const QString &path, const QByteArray &defaultList, QString *notice = nullptr);
 
 // The editor's reading: every line with CR LF appended, in file order, with
-// trailing blank lines dropped. Nothing when the file cannot be opened.
+// trailing blank lines dropped. Nothing when the file cannot be opened or is
+// not a regular file.
 std::optional<QStringList> ReadLibraryLines(const QString &path);
 
 // The editor's rewrite: every line (each already ends with CR LF) in UTF-8,

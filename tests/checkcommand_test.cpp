@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct ProcessResult {
@@ -13,18 +15,24 @@ struct ProcessResult {
     QString err;
 };
 
-// Runs `plectrel --check` as a user without any display would.
-ProcessResult Check(const QStringList &arguments)
+// Runs `plectrel` as a user without any display would, without the
+// variables named in `unset`.
+ProcessResult Plectrel(const QStringList &arguments, const QStringList &unset = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
+    for (const QString &name : QStringList{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"} + unset)
+        environment.remove(name);
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CANTOREL_BIN_DIR "/plectrel"), QStringList{"--check"} + arguments);
-    process.waitForFinished(60000);
+    process.start(QStringLiteral(CANTOREL_BIN_DIR "/plectrel"), arguments);
+    process.waitForFinished(20000);
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+ProcessResult Check(const QStringList &arguments)
+{
+    return Plectrel(QStringList{"--check"} + arguments);
 }
 
 } // namespace
@@ -73,4 +81,31 @@ TEST(CheckCommand, ChecksTheUsersLibraryWhenNoneIsNamed)
     const ProcessResult run = Check({});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "2: [Dm],1,x00232: F missing; Gb is not in the chord\n");
+}
+
+TEST(CheckCommand, FailuresExitTwoAndSayWhy)
+{
+    TemporaryHome home;
+    const QString fifo = home.path() + "/fifo.sc";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    struct Case {
+        const char *label;
+        QStringList arguments;
+        QStringList unset;
+        QString message; // the first line of standard error
+    };
+    const Case cases[] = {
+        {"a FIFO, which would never end", {"--check", fifo}, {}, "plectrel: Could not read " + fifo + ": not a regular file"},
+        {"no home folder", {"--check"}, {"HOME"}, "plectrel: no home folder (HOME is not set), so no chord library to check; name one"},
+        {"two libraries", {"--check", "a.sc", "b.sc"}, {}, "plectrel: --check takes one library at most, not 2"},
+        {"a library without --check", {"a.sc"}, {}, "plectrel: a library is named only for --check: the window edits the user's library"},
+        {"an unknown option", {"--bogus"}, {}, "plectrel: Unknown option 'bogus'."},
+        {"the window without a display", {}, {}, "plectrel: no display: use --check to check the chord library without one"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const ProcessResult run = Plectrel(c.arguments, c.unset);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err.section('\n', 0, 0), c.message);
+    }
 }
