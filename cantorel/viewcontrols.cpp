@@ -85,7 +85,10 @@ QStringList WrappedLines(Canvas &canvas, QString line, int width)
 void CNameBox::Draw(Canvas &canvas) const
 {
     canvas.FillSolidRect(Rect{0, 0, QTextEdit::width(), QTextEdit::height()}, palette().color(QPalette::Base));
-    const int width = viewport()->width();
+    // The widget's own rectangle, not the viewport's: the viewport follows
+    // it only once the box has been laid out for a screen, which a sheet
+    // drawn for a songbook or a printer without a window never is.
+    const int width = contentsRect().width();
     QStringList lines = toPlainText().split(u'\n');
     if (lineWrapMode() != QTextEdit::NoWrap) {
         QStringList wrapped;

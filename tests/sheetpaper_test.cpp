@@ -84,7 +84,7 @@ protected:
 // The paper path measures text as the screen does, so every word, chord
 // name, label and diagram stands where it stands in the window: the example
 // song, and name boxes that wrap a long name (the first), cut it (the second)
-// and centre labels that end in blanks.
+// and centre labels that end in blanks, also in a view never shown.
 TEST_F(SheetPaperTest, PaperAtFourTimesTheResolutionAgreesWithTheScreenWithinAPixel)
 {
     WriteFile(ChordLibraryPath(), "[Cmaj7sus2add9/G],1,320003\r\n[Gmaj7sus4add9/B],1,x32013\r\n[G],1,320003\r\n");
@@ -93,8 +93,10 @@ TEST_F(SheetPaperTest, PaperAtFourTimesTheResolutionAgreesWithTheScreenWithinAPi
     for (const QString &song : {QStringLiteral(CANTOREL_SOURCE_DIR "/examples/lantern-road.cho"), wideNames}) {
         SCOPED_TRACE(song.toStdString());
         Open(song);
+        // Paper first, as a songbook draws sheets that were never on a screen.
+        const QImage paper = Paper(4).scaled(CCantorelView::kWidth, CCantorelView::kHeight, Qt::IgnoreAspectRatio,
+                                             Qt::SmoothTransformation);
         const QImage screen = Screen();
-        const QImage paper = Paper(4).scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         for (const auto &[image, other, name] : {std::tuple(screen, paper, "screen"), std::tuple(paper, screen, "paper")}) {
             const QList<QPoint> missing = InkMissingFrom(image, other);
             EXPECT_TRUE(missing.isEmpty()) << missing.size() << " pixels of ink only on the " << name
