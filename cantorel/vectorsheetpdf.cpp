@@ -2,6 +2,7 @@
 
 #include "cantorelview.h"
 
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
 
@@ -30,6 +31,14 @@ CVectorSheetPdf::~CVectorSheetPdf() = default;
 
 bool CVectorSheetPdf::Begin(QString *errorMessage)
 {
+    // The file would replace whatever stands at its path, or at the end of
+    // a symbolic link there: a FIFO, or a device such as /dev/null.
+    const QFileInfo target(m_file.fileName());
+    if (target.exists() && !target.isFile()) {
+        if (errorMessage)
+            *errorMessage = QStringLiteral("%1: not a regular file").arg(m_file.fileName());
+        return false;
+    }
     if (!m_file.open(QIODevice::WriteOnly)) {
         if (errorMessage)
             *errorMessage = FileError(m_file);

@@ -144,6 +144,11 @@ TEST_F(SheetCommandsTest, FailuresExitNonZeroAndSayWhy)
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     const QString fifoOutputSong = Song("out.cho", "[Am]la\n");
     ASSERT_EQ(mkfifo(QFile::encodeName(Beside("out.bmp")).constData(), 0644), 0);
+    // A link named like a book, to a FIFO that stands for any device.
+    const QString fifoBook = Beside("fifo-book");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifoBook).constData(), 0644), 0);
+    const QString linkedBook = Beside("linked.pdf");
+    ASSERT_TRUE(QFile::link(fifoBook, linkedBook));
     const QString fifoHome = Beside("fifo-home");
     QDir().mkpath(fifoHome + "/Documents/Cantorel");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifoHome + "/Documents/Cantorel/chords.sc").constData(), 0644), 0);
@@ -183,6 +188,8 @@ TEST_F(SheetCommandsTest, FailuresExitNonZeroAndSayWhy)
         {"a song that is a FIFO", {"--chords", fifo}, {}, 1, "cantorel: " + fifo + ": not a regular file", false},
         {"an output that is a FIFO", {"--export", fifoOutputSong}, {}, 1,
          "cantorel: " + Beside("out.bmp") + ": not a regular file", false},
+        {"a book that leads to a FIFO", {"--book", linkedBook, song}, {}, 1,
+         "cantorel: " + linkedBook + ": not a regular file", false},
         {"no printer", {"--print", song}, With("CUPS_SERVER=" + Beside("no-cups-here")), 1, "cantorel: no printer",
          false},
         {"no home folder", {"--chords", song}, Without({"HOME"}), 0,
@@ -200,6 +207,7 @@ TEST_F(SheetCommandsTest, FailuresExitNonZeroAndSayWhy)
         const qsizetype usage = run.err.indexOf("Usage:");
         EXPECT_EQ(usage > message, c.showsUsage) << run.err.toStdString();
     }
+    EXPECT_TRUE(QFileInfo(fifoBook).exists() && !QFileInfo(fifoBook).isFile());
     // The songs still found their chords with the built-in list.
     EXPECT_EQ(Cantorel({"--chords", song}, Without({"HOME"})).out, "[Am],1,002210\n");
 }
