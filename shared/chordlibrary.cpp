@@ -121,7 +121,15 @@ bool WriteLibraryLines(const QString &path, const QStringList &lines, QString *e
     for (const QString &line : lines)
         bytes += line.toUtf8();
 
-    QDir().mkpath(QFileInfo(path).path());
+    // The new file would replace whatever stands at the path, or at the end
+    // of a symbolic link there: a FIFO, or a device.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile()) {
+        if (errorMessage)
+            *errorMessage = QStringLiteral("Could not write %1: not a regular file").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    QDir().mkpath(existing.path());
     // Unbuffered, so that a short write (a full disk) shows here and is not
     // lost in a buffer that the commit would then take as written.
     QSaveFile file(path);

@@ -235,6 +235,18 @@ TEST_F(ChordLibraryTest, FailedRewriteKeepsTheOldFileAndSaysWhy)
     EXPECT_GT(error.size(), QString("Could not write " + path + ": ").size());
 }
 
+TEST_F(ChordLibraryTest, RewriteOfALibraryThatLeadsToAFifoSaysWhyAndKeepsIt)
+{
+    const QString fifo = home.path() + "/fifo";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    ASSERT_TRUE(QDir().mkpath(ChordLibraryFolder()));
+    ASSERT_TRUE(QFile::link(fifo, path));
+    QString error;
+    EXPECT_FALSE(WriteLibraryLines(path, {"[A],1,x02220\r\n"}, &error));
+    EXPECT_EQ(error, "Could not write " + path + ": not a regular file");
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+}
+
 TEST_F(ChordLibraryTest, RewriteIntoAnUnusableFolderSaysWhy)
 {
     WriteFile(ChordLibraryFolder(), "not a folder");
