@@ -5,12 +5,15 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kNoDisplay = 2;
+constexpr int kOutputLost = 2;
 
 QStringList ArgumentsOf(int argc, char *argv[])
 {
@@ -18,6 +21,17 @@ QStringList ArgumentsOf(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
+}
+
+// What was printed counts only once it has reached standard output: a
+// report lost on a full disk would pass for one that was read.
+bool StandardOutputWritten(QTextStream &out, QTextStream &err)
+{
+    out.flush();
+    if (out.status() == QTextStream::Ok && std::fflush(stdout) == 0)
+        return true;
+    err << "plectrel: standard output: " << QString::fromLocal8Bit(std::strerror(errno)) << Qt::endl;
+    return false;
 }
 
 } // namespace
@@ -32,7 +46,7 @@ int main(int argc, char *argv[])
         QStringLiteral("check"),
         QStringLiteral("Check, without a window, that every fingering of LIBRARY (the user's library when none is "
                        "named) spells its chord name, and print each line that does not. Exit status 0 when all "
-                       "do, 1 when some do not, 2 when the library cannot be read."));
+                       "do, 1 when some do not, 2 when the library cannot be read or the report cannot be written."));
     parser.addOption(checkOption);
     parser.addPositionalArgument(QStringLiteral("LIBRARY"), QStringLiteral("The chord library to check."),
                                  QStringLiteral("[LIBRARY]"));
@@ -67,5 +81,6 @@ int main(int argc, char *argv[])
         return kUsageError;
     }
     parser.process(app); // --help and --version end the program here
-    return RunCheckCommand(libraries.isEmpty() ? ChordLibraryPath() : libraries.first(), out, err);
+    const int result = RunCheckCommand(libraries.isEmpty() ? ChordLibraryPath() : libraries.first(), out, err);
+    return StandardOutputWritten(out, err) ? result : kOutputLost;
 }

@@ -17,13 +17,15 @@ struct ProcessResult {
 
 // Runs `plectrel` as a user without any display would, without the
 // variables named in `unset`.
-ProcessResult Plectrel(const QStringList &arguments, const QStringList &unset = {})
+ProcessResult Plectrel(const QStringList &arguments, const QStringList &unset = {}, const QString &standardOutput = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : QStringList{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"} + unset)
         environment.remove(name);
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (!standardOutput.isEmpty())
+        process.setStandardOutputFile(standardOutput);
     process.start(QStringLiteral(CANTOREL_BIN_DIR "/plectrel"), arguments);
     process.waitForFinished(20000);
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
@@ -93,8 +95,13 @@ TEST(CheckCommand, FailuresExitTwoAndSayWhy)
         QStringList arguments;
         QStringList unset;
         QString message; // the first line of standard error
+        QString standardOutput = {};
     };
+    const QString misspelt = home.path() + "/misspelt.sc";
+    WriteFile(misspelt, "[Dm],1,x00232\r\n");
     const Case cases[] = {
+        {"a report that cannot be written", {"--check", misspelt}, {}, "plectrel: standard output: No space left on device",
+         "/dev/full"},
         {"a FIFO, which would never end", {"--check", fifo}, {}, "plectrel: Could not read " + fifo + ": not a regular file"},
         {"no home folder", {"--check"}, {"HOME"}, "plectrel: no home folder (HOME is not set), so no chord library to check; name one"},
         {"two libraries", {"--check", "a.sc", "b.sc"}, {}, "plectrel: --check takes one library at most, not 2"},
@@ -104,7 +111,7 @@ TEST(CheckCommand, FailuresExitTwoAndSayWhy)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        const ProcessResult run = Plectrel(c.arguments, c.unset);
+        const ProcessResult run = Plectrel(c.arguments, c.unset, c.standardOutput);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.err.section('\n', 0, 0), c.message);
     }
