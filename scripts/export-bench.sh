@@ -25,7 +25,7 @@ awk 'NR <= 3 { print; next } { verse[++n] = $0 }
 { head -c 1000000 /dev/zero | tr '\0' '['; echo ']'; } >"$work/brackets.cho"
 # twenty_mb PREFIX: PREFIX, then 20 MB of words on the same line.
 twenty_mb() {
-  printf '%s' "$1"; yes 'abc def' | head -c 20000000 | tr '\n' ' '; echo '}'
+  printf '%s' "$1"; head -c 20000000 < <(yes 'abc def') | tr '\n' ' '; echo '}'
 }
 { twenty_mb '[Am]la '; } >"$work/longline.cho"
 { twenty_mb '{title: '; echo '[Am]la'; } >"$work/longtitle.cho"
