@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -22,11 +23,23 @@ QString ResolvedTarget(const QString &path)
     return target.isSymLink() ? path : target.filePath();
 }
 
+// The target's path with `suffix` added to its file name, whose end is cut
+// where the name would grow longer than a file system allows: a target with a
+// long name must not fail for want of room for its temporary file's.
+QString TemporaryPath(const QString &target, const QString &suffix)
+{
+    const qsizetype nameStart = target.lastIndexOf(u'/') + 1;
+    QString name = target.mid(nameStart);
+    while (!name.isEmpty() && QFile::encodeName(name + suffix).size() > NAME_MAX)
+        name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
+    return target.left(nameStart) + name + suffix;
+}
+
 // A new, empty file beside `target` under a name of its own.
 bool CreateTemporaryFile(const QString &target, QString *temporaryPath, QString *reason)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QFile file(QStringLiteral("%1.%2.tmp").arg(target, QString::number(QRandomGenerator::global()->generate(), 16)));
+        QFile file(TemporaryPath(target, QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 0, 16)));
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             *temporaryPath = file.fileName();
             return true;

@@ -69,3 +69,17 @@ TEST_F(AtomicWriteTest, OnlyARegularFileIsReplaced)
     EXPECT_EQ(error, ": no file name");
     EXPECT_EQ(Files(), QStringList({"folder.bmp"}));
 }
+
+// A name as long as a file system allows leaves no room for a suffix: the
+// temporary file's name is cut to fit.
+TEST_F(AtomicWriteTest, ATargetWithTheLongestNameIsWritten)
+{
+    for (const QString &name : {QString(251, u'y') + ".bmp", QString(126, u'\u00e9') + ".bm"}) {
+        SCOPED_TRACE(name.size());
+        QString error;
+        EXPECT_TRUE(WriteFileAtomically(Path(name), QByteArray("sheet"), &error)) << error.toStdString();
+        EXPECT_EQ(ReadFile(Path(name)), "sheet");
+        EXPECT_EQ(Files(), QStringList{name});
+        QFile::remove(Path(name));
+    }
+}
