@@ -85,7 +85,10 @@ QStringList WrappedLines(Canvas &canvas, QString line, int width)
 void CNameBox::Draw(Canvas &canvas) const
 {
     canvas.FillSolidRect(Rect{0, 0, QTextEdit::width(), QTextEdit::height()}, palette().color(QPalette::Base));
-    const int width = viewport()->width();
+    // The text's width as the box lays it out; the viewport has that width
+    // only once the box has been shown or captured, and paper comes also from
+    // views that never are.
+    const int width = contentsRect().width();
     QStringList lines = toPlainText().split(u'\n');
     if (lineWrapMode() != QTextEdit::NoWrap) {
         QStringList wrapped;

@@ -43,6 +43,15 @@ QList<QPoint> InkMissingFrom(const QImage &image, const QImage &other)
     return missing;
 }
 
+void ExpectSameInk(const QImage &screen, const QImage &paper)
+{
+    for (const auto &[image, other, name] : {std::tuple(screen, paper, "screen"), std::tuple(paper, screen, "paper")}) {
+        const QList<QPoint> missing = InkMissingFrom(image, other);
+        EXPECT_TRUE(missing.isEmpty()) << missing.size() << " pixels of ink only on the " << name
+                                       << ", the first at " << missing.value(0).x() << "," << missing.value(0).y();
+    }
+}
+
 class SheetPaperTest : public ::testing::Test {
 protected:
     TemporaryHome home;
@@ -94,11 +103,17 @@ TEST_F(SheetPaperTest, PaperAtFourTimesTheResolutionAgreesWithTheScreenWithinAPi
         SCOPED_TRACE(song.toStdString());
         Open(song);
         const QImage screen = Screen();
-        const QImage paper = Paper(4).scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        for (const auto &[image, other, name] : {std::tuple(screen, paper, "screen"), std::tuple(paper, screen, "paper")}) {
-            const QList<QPoint> missing = InkMissingFrom(image, other);
-            EXPECT_TRUE(missing.isEmpty()) << missing.size() << " pixels of ink only on the " << name
-                                           << ", the first at " << missing.value(0).x() << "," << missing.value(0).y();
-        }
+        ExpectSameInk(screen, Paper(4).scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
+}
+
+// The songbook and the print command draw a view that is never shown nor
+// captured: its controls have their places but have not yet been told their
+// sizes when the paper is drawn.
+TEST_F(SheetPaperTest, PaperOfAViewNeverOnScreenAgreesWithTheScreen)
+{
+    Open(CANTOREL_SOURCE_DIR "/examples/lantern-road.cho");
+    const QImage paper = Paper(4);
+    const QImage screen = Screen();
+    ExpectSameInk(screen, paper.scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
