@@ -3,7 +3,8 @@
 # written, and `cantorel --book` from start to the songbook written: the
 # example song alone, a song of 64 lines (which must be fitted to the page),
 # and 100 songs in one call; then `--export` of a 10 MB song (the example's
-# verses repeated) and of a line of a million "[" before one "]". Prints the
+# verses repeated), of a line of a million "[" before one "]", and of a song
+# whose one lyric line, and of one whose title, is 20 MB long. Prints the
 # median wall time of several runs, the peak memory (maximum resident set) and
 # the songbooks' sizes.
 set -euo pipefail
@@ -22,6 +23,12 @@ awk 'NR <= 3 { print; next } { verse[++n] = $0 }
      END { while (size < 10000000) for (i = 1; i <= n; i++) { print verse[i]; size += length(verse[i]) + 1 } }' \
   examples/lantern-road.cho >"$work/big.cho"
 { head -c 1000000 /dev/zero | tr '\0' '['; echo ']'; } >"$work/brackets.cho"
+# twenty_mb PREFIX: PREFIX, then 20 MB of words on the same line.
+twenty_mb() {
+  printf '%s' "$1"; head -c 20000000 < <(yes 'abc def') | tr '\n' ' '; echo '}'
+}
+{ twenty_mb '[Am]la '; } >"$work/longline.cho"
+{ twenty_mb '{title: '; echo '[Am]la'; } >"$work/longtitle.cho"
 "$cantorel" --export "$work/song.cho" >/dev/null 2>&1 # warm the caches
 
 # median_ms RUNS command...: the median wall time in milliseconds.
@@ -65,3 +72,7 @@ echo "10 MB song: $(median_ms 3 "$cantorel" --export "$work/big.cho") ms," \
      "peak $(peak_mb "$cantorel" --export "$work/big.cho") MB"
 echo "million brackets: $(median_ms 3 "$cantorel" --export "$work/brackets.cho") ms," \
      "peak $(peak_mb "$cantorel" --export "$work/brackets.cho") MB"
+echo "20 MB lyric line: $(median_ms 3 "$cantorel" --export "$work/longline.cho") ms," \
+     "peak $(peak_mb "$cantorel" --export "$work/longline.cho") MB"
+echo "20 MB title: $(median_ms 3 "$cantorel" --export "$work/longtitle.cho") ms," \
+     "peak $(peak_mb "$cantorel" --export "$work/longtitle.cho") MB"

@@ -34,6 +34,11 @@ QRect QtShapeRect(const Rect &rect)
 // never has to be laid out in one piece.
 constexpr qsizetype kLongTextPiece = 4096;
 
+// A width far beyond any sheet. Measuring a long text stops once it gets this
+// wide: nothing past it can show, and a line of megabytes then costs no more
+// to lay out than a few pages of text.
+constexpr qreal kBeyondAnySheet = 1 << 20;
+
 // Where the piece of a long text that starts at `start` ends; a surrogate pair
 // stays whole.
 qsizetype PieceEnd(const QString &text, qsizetype start)
@@ -159,7 +164,7 @@ int QPainterCanvas::TextWidth(const QString &text)
         return SelectedFont().metrics.horizontalAdvance(text);
     const QFontMetricsF metrics(SelectedFont().qtFont, &m_metricsDevice);
     qreal width = 0;
-    for (qsizetype start = 0, end; start < text.size(); start = end) {
+    for (qsizetype start = 0, end; start < text.size() && width < kBeyondAnySheet; start = end) {
         end = PieceEnd(text, start);
         width += metrics.horizontalAdvance(text.mid(start, end - start));
     }
