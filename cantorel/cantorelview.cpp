@@ -94,6 +94,16 @@ CCantorelView::CCantorelView(CCantorelDoc *document, QWidget *parent)
     SetDocument(document);
 }
 
+// The window closing within five seconds of a Save must not lose the PDF the
+// user asked for.
+CCantorelView::~CCantorelView()
+{
+    if (m_pdfTimer.isActive()) {
+        m_pdfTimer.stop();
+        WriteSheetPdf();
+    }
+}
+
 void CCantorelView::SetDocument(CCantorelDoc *document)
 {
     if (m_pDocument)

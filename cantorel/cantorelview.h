@@ -33,6 +33,8 @@ public:
     static constexpr int kHeight = 981;
 
     explicit CCantorelView(CCantorelDoc *document, QWidget *parent = nullptr);
+    // A Save whose PDF step is still waiting gets its PDF now.
+    ~CCantorelView() override;
 
     CCantorelDoc *GetDocument() const { return m_pDocument; }
     // Shows another document; the layout stays and its song area is handed over.
