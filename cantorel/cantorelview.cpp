@@ -94,6 +94,16 @@ CCantorelView::CCantorelView(CCantorelDoc *document, QWidget *parent)
     SetDocument(document);
 }
 
+// The window closing within five seconds of a Save must not lose the PDF the
+// user asked for.
+CCantorelView::~CCantorelView()
+{
+    if (m_pdfTimer.isActive()) {
+        m_pdfTimer.stop();
+        WriteSheetPdf();
+    }
+}
+
 void CCantorelView::SetDocument(CCantorelDoc *document)
 {
     if (m_pDocument)
@@ -104,6 +114,7 @@ void CCantorelView::SetDocument(CCantorelDoc *document)
     // A read, successful or not, changes the song text and the chord slots:
     // the sheet fits the new song and shows it at once.
     connect(m_pDocument, &CCantorelDoc::songRead, this, [this] {
+        m_bHeightChosen = false;
         FitSong();
         m_songArea->repaint();
         ShowChordSlots();
@@ -235,14 +246,18 @@ void CCantorelView::OnRefresh()
 void CCantorelView::OnFontLarger()
 {
     m_pDocument->m_nFontHeight -= 2;
-    SongAreaMetrics metrics;
-    m_pDocument->LayOutSong(metrics.canvas());
-    m_songArea->repaint();
+    ShowAtChosenHeight();
 }
 
 void CCantorelView::OnFontSmaller()
 {
     m_pDocument->m_nFontHeight += 2;
+    ShowAtChosenHeight();
+}
+
+void CCantorelView::ShowAtChosenHeight()
+{
+    m_bHeightChosen = true;
     SongAreaMetrics metrics;
     m_pDocument->LayOutSong(metrics.canvas());
     m_songArea->repaint();
@@ -265,11 +280,17 @@ void CCantorelView::OnOriginalKey()
 }
 
 // New names over the lyrics and new slots, shown at once. The new names may be
-// wider or narrower, so the song is fitted anew, as when it is read again.
+// wider or narrower, so the song is fitted anew, as when it is read again,
+// unless the user chose its height: that stands until the song is read again.
 void CCantorelView::ShowTransposed(int steps)
 {
     m_pDocument->SetTransposeSteps(steps);
-    FitSong();
+    if (m_bHeightChosen) {
+        SongAreaMetrics metrics;
+        m_pDocument->LayOutSong(metrics.canvas());
+    } else {
+        FitSong();
+    }
     m_songArea->repaint();
     ShowChordSlots();
 }

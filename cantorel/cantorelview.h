@@ -33,6 +33,8 @@ public:
     static constexpr int kHeight = 981;
 
     explicit CCantorelView(CCantorelDoc *document, QWidget *parent = nullptr);
+    // A Save whose PDF step is still waiting gets its PDF now.
+    ~CCantorelView() override;
 
     CCantorelDoc *GetDocument() const { return m_pDocument; }
     // Shows another document; the layout stays and its song area is handed over.
@@ -97,6 +99,7 @@ public:
     bool m_bDragging = false;    // the sheet is being dragged with the left button
     QPoint m_ptDragStart;        // where the button went down, in view coordinates
     bool m_bFirstLayout = true;  // the controls are not laid out yet
+    bool m_bHeightChosen = false; // Larger or Smaller set the height of the song shown
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -111,6 +114,8 @@ private:
     // Hands the song area to the document, which fits its song into it.
     void GiveSongArea();
     void FitSong();
+    // Lays the song out at the height Larger or Smaller left, which then stands.
+    void ShowAtChosenHeight();
     void ShowChordSlots();
     void FillNameBoxes();
     // Shows the song with `steps` added to its own transposition.

@@ -85,9 +85,9 @@ QStringList WrappedLines(Canvas &canvas, QString line, int width)
 void CNameBox::Draw(Canvas &canvas) const
 {
     canvas.FillSolidRect(Rect{0, 0, QTextEdit::width(), QTextEdit::height()}, palette().color(QPalette::Base));
-    // The widget's own rectangle, not the viewport's: the viewport follows
-    // it only once the box has been laid out for a screen, which a sheet
-    // drawn for a songbook or a printer without a window never is.
+    // The text's width as the box lays it out; the viewport has that width
+    // only once the box has been shown or captured, and paper comes also from
+    // views that never are.
     const int width = contentsRect().width();
     QStringList lines = toPlainText().split(u'\n');
     if (lineWrapMode() != QTextEdit::NoWrap) {

@@ -370,9 +370,12 @@ TEST_F(CantorelAppTest, TheTitleSaysWhenTheSheetLeavesLinesOut)
     EXPECT_EQ(app.GetDocument().m_sheetLayout.hiddenLines, 0);
     EXPECT_EQ(app.GetMainWnd()->windowTitle(), "Guitar Cantorel - long.cho");
 
-    // Transposing fits the song anew, as reading it does, so the size chosen
-    // with Smaller gives way; the key comes before the report.
+    // Transposing keeps the size chosen with Smaller; back at the fitted
+    // size, the key comes before the report.
     app.OnCommand(ID_TRANSPOSE_UP);
+    EXPECT_EQ(app.GetMainWnd()->windowTitle(), "Guitar Cantorel - long.cho (+1)");
+    app.OnCommand(ID_FONT_LARGER);
+    app.OnCommand(ID_FONT_LARGER);
     const int hiddenTransposed = app.GetDocument().m_sheetLayout.hiddenLines;
     ASSERT_GT(hiddenTransposed, 0);
     EXPECT_EQ(app.GetMainWnd()->windowTitle(),

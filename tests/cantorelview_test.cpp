@@ -151,6 +151,25 @@ TEST_F(CantorelViewTest, LargerAndSmallerChangeTheFontHeightWithoutBound)
     EXPECT_EQ(document.m_nFontHeight, 4);
 }
 
+// Transposing fits the song to its new names, but a height the user chose
+// stands until the song is read again.
+TEST_F(CantorelViewTest, TransposingKeepsAHeightChosenWithLargerUntilTheNextRead)
+{
+    Open("[A]la [D]li\n");
+    const int fittedHeight = document.m_nFontHeight;
+    view.OnFontLarger();
+    view.OnFontLarger();
+    view.OnTransposeUp();
+    EXPECT_EQ(document.m_nFontHeight, fittedHeight - 4);
+    view.OnOriginalKey();
+    EXPECT_EQ(document.m_nFontHeight, fittedHeight - 4);
+
+    view.OnRefresh();
+    view.OnTransposeUp();
+    view.OnOriginalKey();
+    EXPECT_EQ(document.m_nFontHeight, fittedHeight);
+}
+
 TEST_F(CantorelViewTest, RefreshReadsTheSongAndTheLibraryAgain)
 {
     Open("[A]la [D]li\n");

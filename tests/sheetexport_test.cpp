@@ -182,6 +182,18 @@ TEST_F(SheetExportTest, ASecondSaveRestartsTheWaitAndOnePdfFollows)
     EXPECT_TRUE(ReadFile(home.path() + "/song.pdf").startsWith("%PDF-1.3"));
 }
 
+TEST_F(SheetExportTest, AWindowClosedWhileThePdfStepWaitsWritesThePdfAsItCloses)
+{
+    Open("[Am]la\n");
+    {
+        CCantorelView closing(&document);
+        closing.OnInitialUpdate();
+        ASSERT_TRUE(closing.SaveSheetBitmap());
+        EXPECT_FALSE(QFile::exists(home.path() + "/song.pdf"));
+    }
+    EXPECT_TRUE(ReadFile(home.path() + "/song.pdf").startsWith("%PDF-1.3"));
+}
+
 TEST_F(SheetExportTest, ThePdfStepWritesTheSavedSheetEvenAfterAnotherSongWasOpened)
 {
     Open("[Am]la\n", "first.cho");

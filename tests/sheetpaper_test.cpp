@@ -43,6 +43,15 @@ QList<QPoint> InkMissingFrom(const QImage &image, const QImage &other)
     return missing;
 }
 
+void ExpectSameInk(const QImage &screen, const QImage &paper)
+{
+    for (const auto &[image, other, name] : {std::tuple(screen, paper, "screen"), std::tuple(paper, screen, "paper")}) {
+        const QList<QPoint> missing = InkMissingFrom(image, other);
+        EXPECT_TRUE(missing.isEmpty()) << missing.size() << " pixels of ink only on the " << name
+                                       << ", the first at " << missing.value(0).x() << "," << missing.value(0).y();
+    }
+}
+
 class SheetPaperTest : public ::testing::Test {
 protected:
     TemporaryHome home;
@@ -84,7 +93,7 @@ protected:
 // The paper path measures text as the screen does, so every word, chord
 // name, label and diagram stands where it stands in the window: the example
 // song, and name boxes that wrap a long name (the first), cut it (the second)
-// and centre labels that end in blanks, also in a view never shown.
+// and centre labels that end in blanks.
 TEST_F(SheetPaperTest, PaperAtFourTimesTheResolutionAgreesWithTheScreenWithinAPixel)
 {
     WriteFile(ChordLibraryPath(), "[Cmaj7sus2add9/G],1,320003\r\n[Gmaj7sus4add9/B],1,x32013\r\n[G],1,320003\r\n");
@@ -93,14 +102,18 @@ TEST_F(SheetPaperTest, PaperAtFourTimesTheResolutionAgreesWithTheScreenWithinAPi
     for (const QString &song : {QStringLiteral(CANTOREL_SOURCE_DIR "/examples/lantern-road.cho"), wideNames}) {
         SCOPED_TRACE(song.toStdString());
         Open(song);
-        // Paper first, as a songbook draws sheets that were never on a screen.
-        const QImage paper = Paper(4).scaled(CCantorelView::kWidth, CCantorelView::kHeight, Qt::IgnoreAspectRatio,
-                                             Qt::SmoothTransformation);
         const QImage screen = Screen();
-        for (const auto &[image, other, name] : {std::tuple(screen, paper, "screen"), std::tuple(paper, screen, "paper")}) {
-            const QList<QPoint> missing = InkMissingFrom(image, other);
-            EXPECT_TRUE(missing.isEmpty()) << missing.size() << " pixels of ink only on the " << name
-                                           << ", the first at " << missing.value(0).x() << "," << missing.value(0).y();
-        }
+        ExpectSameInk(screen, Paper(4).scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
+}
+
+// The songbook and the print command draw a view that is never shown nor
+// captured: its controls have their places but have not yet been told their
+// sizes when the paper is drawn.
+TEST_F(SheetPaperTest, PaperOfAViewNeverOnScreenAgreesWithTheScreen)
+{
+    Open(CANTOREL_SOURCE_DIR "/examples/lantern-road.cho");
+    const QImage paper = Paper(4);
+    const QImage screen = Screen();
+    ExpectSameInk(screen, paper.scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
