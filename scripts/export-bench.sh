@@ -4,7 +4,8 @@
 # example song alone, a song of 64 lines (which must be fitted to the page),
 # and 100 songs in one call; then `--export` of a 10 MB song (the example's
 # verses repeated), of a line of a million "[" before one "]", and of a song
-# whose one lyric line, and of one whose title, is 20 MB long. Prints the
+# whose one lyric line, and of one whose title, is 20 MB long, and of a line
+# of 3 million carriage returns (characters without width). Prints the
 # median wall time of several runs, the peak memory (maximum resident set) and
 # the songbooks' sizes.
 set -euo pipefail
@@ -29,6 +30,7 @@ twenty_mb() {
 }
 { twenty_mb '[Am]la '; } >"$work/longline.cho"
 { twenty_mb '{title: '; echo '[Am]la'; } >"$work/longtitle.cho"
+{ printf '[Am]la'; head -c 3000000 /dev/zero | tr '\0' '\r'; echo 'x'; } >"$work/returns.cho"
 "$cantorel" --export "$work/song.cho" >/dev/null 2>&1 # warm the caches
 
 # median_ms RUNS command...: the median wall time in milliseconds.
@@ -76,3 +78,5 @@ echo "20 MB lyric line: $(median_ms 3 "$cantorel" --export "$work/longline.cho")
      "peak $(peak_mb "$cantorel" --export "$work/longline.cho") MB"
 echo "20 MB title: $(median_ms 3 "$cantorel" --export "$work/longtitle.cho") ms," \
      "peak $(peak_mb "$cantorel" --export "$work/longtitle.cho") MB"
+echo "3 million CRs: $(median_ms 3 "$cantorel" --export "$work/returns.cho") ms," \
+     "peak $(peak_mb "$cantorel" --export "$work/returns.cho") MB"

@@ -48,8 +48,9 @@ public:
     virtual CanvasFont SelectFont(const CanvasFont &font) = 0;
     // The full height of the selected font: ascent + descent.
     virtual int FontHeight() = 0;
-    // The width of `text` as one line in the selected font; a surface may stop
-    // measuring once the width is far beyond anything it can show.
+    // The width of `text` as one line in the selected font. A surface may set
+    // only the start of a text far longer than anything it can show, alike
+    // when measuring and when drawing.
     virtual int TextWidth(const QString &text) = 0;
     // Draws `text` as one line with the top-left corner of its box at (x, y).
     virtual void TextOut(int x, int y, const QString &text) = 0;

@@ -34,19 +34,29 @@ QRect QtShapeRect(const Rect &rect)
 // never has to be laid out in one piece.
 constexpr qsizetype kLongTextPiece = 4096;
 
-// A width far beyond any sheet. Measuring a long text stops once it gets this
-// wide: nothing past it can show, and a line of megabytes then costs no more
-// to lay out than a few pages of text.
-constexpr qreal kBeyondAnySheet = 1 << 20;
+// No sheet shows more of a line than its first this many characters: even at
+// one pixel a character they run far past any page. Text is measured and
+// drawn only that far, so that a line of megabytes, even of characters with
+// no width (which the font engine measures slowly), costs no more than a
+// short one.
+constexpr qsizetype kLongestTextSet = 4 * kLongTextPiece;
 
-// Where the piece of a long text that starts at `start` ends; a surrogate pair
-// stays whole.
-qsizetype PieceEnd(const QString &text, qsizetype start)
+// Where the part of `text` that is set ends; a surrogate pair stays whole.
+qsizetype SetEnd(const QString &text)
 {
-    qsizetype end = std::min(text.size(), start + kLongTextPiece);
-    if (end < text.size() && text[end - 1].isHighSurrogate())
-        --end;
-    return end;
+    if (text.size() <= kLongestTextSet)
+        return text.size();
+    return text[kLongestTextSet - 1].isHighSurrogate() ? kLongestTextSet - 1 : kLongestTextSet;
+}
+
+// Where the piece of a long text that starts at `start` ends, at `end` at the
+// latest; a surrogate pair stays whole.
+qsizetype PieceEnd(const QString &text, qsizetype start, qsizetype end)
+{
+    qsizetype pieceEnd = std::min(end, start + kLongTextPiece);
+    if (pieceEnd < end && text[pieceEnd - 1].isHighSurrogate())
+        --pieceEnd;
+    return pieceEnd;
 }
 
 } // namespace
@@ -164,8 +174,9 @@ int QPainterCanvas::TextWidth(const QString &text)
         return SelectedFont().metrics.horizontalAdvance(text);
     const QFontMetricsF metrics(SelectedFont().qtFont, &m_metricsDevice);
     qreal width = 0;
-    for (qsizetype start = 0, end; start < text.size() && width < kBeyondAnySheet; start = end) {
-        end = PieceEnd(text, start);
+    const qsizetype setEnd = SetEnd(text);
+    for (qsizetype start = 0, end; start < setEnd; start = end) {
+        end = PieceEnd(text, start, setEnd);
         width += metrics.horizontalAdvance(text.mid(start, end - start));
     }
     return qRound(width);
@@ -183,8 +194,9 @@ void QPainterCanvas::TextOut(int x, int y, const QString &text)
     const Rect clip = GetClipBox();
     const QFontMetricsF metrics(SelectedFont().qtFont, &m_metricsDevice);
     qreal pieceX = x;
-    for (qsizetype start = 0, end; start < text.size() && pieceX < clip.right; start = end) {
-        end = PieceEnd(text, start);
+    const qsizetype setEnd = SetEnd(text);
+    for (qsizetype start = 0, end; start < setEnd && pieceX < clip.right; start = end) {
+        end = PieceEnd(text, start, setEnd);
         const QString piece = text.mid(start, end - start);
         const qreal width = metrics.horizontalAdvance(piece);
         if (pieceX + width > clip.left)

@@ -237,7 +237,7 @@ TEST_F(QPainterCanvasTest, ALongTextIsMeasuredAndDrawnAsAWhole)
     // the same as the whole: its width within a pixel, and the same pixels
     // where it begins, since only that part reaches the surface.
     const QString verse = "Down by the river ";
-    const QString longText = verse.repeated(1000);
+    const QString longText = verse.repeated(900);
     const CanvasFont font{"Baskerville", -16, 400};
     canvas->SelectFont(font);
     EXPECT_NEAR(canvas->TextWidth(longText), QFontMetricsF(painter->font(), &image).horizontalAdvance(longText), 1);
@@ -251,6 +251,17 @@ TEST_F(QPainterCanvasTest, ALongTextIsMeasuredAndDrawnAsAWhole)
         return image.copy();
     };
     EXPECT_EQ(drawn(5, longText), drawn(5, verse.repeated(3)));
+
+    // A line far longer than any sheet is set only as far as any sheet could
+    // show it, alike when measured and when drawn.
+    const QString endless = verse.repeated(100000);
+    SetUp();
+    canvas->SelectFont(font);
+    const int setWidth = canvas->TextWidth(endless);
+    EXPECT_EQ(setWidth, canvas->TextWidth(endless.left(16384)));
+    EXPECT_GT(setWidth, 100 * image.width());
+    EXPECT_EQ(drawn(-40000, endless), drawn(-40000, endless.left(16384)));
+    EXPECT_EQ(drawn(-setWidth - 5, endless), drawn(0, QString()));
 }
 
 // On paper one sheet pixel is many device pixels. Lines, outlines and dots
