@@ -8,7 +8,12 @@ bool IsNameEnd(QChar c)
 }
 
 struct NamedRole {
-    const char *name;
+    constexpr NamedRole(const char *knownName, DirectiveRole knownRole)
+        : name(knownName)
+        , role(knownRole)
+    {
+    }
+    QLatin1StringView name;
     DirectiveRole role;
 };
 
@@ -73,8 +78,10 @@ std::optional<Directive> ParseDirective(QStringView line)
 
 DirectiveRole RoleOf(const Directive &directive)
 {
+    // Songs may hold a million directives: the lengths are compared first.
     for (const NamedRole &known : kRoles) {
-        if (directive.name.compare(QLatin1String(known.name), Qt::CaseInsensitive) == 0)
+        if (directive.name.size() == known.name.size()
+            && directive.name.compare(known.name, Qt::CaseInsensitive) == 0)
             return known.role;
     }
     if (directive.name.startsWith(QLatin1String("x_"), Qt::CaseInsensitive))

@@ -522,6 +522,7 @@ SongMeasure MeasureSong(Canvas &metrics, const QString &song, const Rect &area, 
     const int lowestShown = area.top + columns * area.height();
     SongMeasure measure;
     measure.bodyStart = -1;
+    measure.lines.reserve(song.count(u'\n'));
     ForEachLine(song, [&](int index, const QString &line) {
         if (layout.Y() > lowestShown) {
             if (!line.trimmed().isEmpty())

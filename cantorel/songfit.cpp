@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -183,34 +181,6 @@ private:
     std::vector<int> m_bottomFrom;   // [k]: the lowest bottom of line k and the lines after it
 };
 
-// The song measured at each height it is tried with, measured once.
-class Measurements {
-public:
-    Measurements(Canvas &metrics, const QString &song, const Rect &area, const Transposition &transposition)
-        : m_metrics(metrics)
-        , m_song(song)
-        , m_area(area)
-        , m_transposition(transposition)
-    {
-    }
-
-    const SongMeasure &At(int fontHeight, int columns)
-    {
-        const auto key = std::make_pair(fontHeight, columns);
-        auto found = m_measures.find(key);
-        if (found == m_measures.end())
-            found = m_measures.emplace(key, MeasureSong(m_metrics, m_song, m_area, fontHeight, columns, m_transposition)).first;
-        return found->second;
-    }
-
-private:
-    Canvas &m_metrics;
-    const QString &m_song;
-    const Rect m_area;
-    const Transposition m_transposition;
-    std::map<std::pair<int, int>, SongMeasure> m_measures;
-};
-
 // The largest size from `smallest` to `largest` with which `layOut` finds a
 // layout, given that it finds one at `smallest`. A larger font is never
 // narrower or shorter, so the sizes that fit run from `smallest` up without gaps.
@@ -236,17 +206,21 @@ SongFit LargestFitting(int smallest, int largest, SheetLayout layoutAtSmallest, 
 
 SongFit FitSong(Canvas &metrics, const QString &song, const Rect &area, const Transposition &transposition)
 {
-    Measurements measurements(metrics, song, area, transposition);
+    // Each measure is dropped once judged: a song of a million lines that take
+    // no room keeps one measure at a time, not one for every height tried.
+    const auto measure = [&](int fontHeight, int columns) {
+        return MeasureSong(metrics, song, area, fontHeight, columns, transposition);
+    };
     const auto oneColumn = [&](int size) -> std::optional<SheetLayout> {
-        if (FitsOneColumn(measurements.At(-size, 1), area))
+        if (FitsOneColumn(measure(-size, 1), area))
             return SheetLayout{};
         return std::nullopt;
     };
-    const auto twoColumns = [&](int size) { return TwoColumns(measurements.At(-size, 2), area).Balanced(); };
+    const auto twoColumns = [&](int size) { return TwoColumns(measure(-size, 2), area).Balanced(); };
 
     const int designHeight = SongFontHeight(song);
     const int designSize = std::abs(designHeight);
-    if (designSize >= kSmallestReadableSize && FitsOneColumn(measurements.At(designHeight, 1), area))
+    if (designSize >= kSmallestReadableSize && FitsOneColumn(measure(designHeight, 1), area))
         return SongFit{designHeight, SheetLayout{}};
 
     const int largestOneColumn = designSize >= kSmallestReadableSize ? designSize - 1 : kLargestFittedSize;
@@ -259,10 +233,9 @@ SongFit FitSong(Canvas &metrics, const QString &song, const Rect &area, const Tr
 
     // Nothing fits. When only the width is wanting, one column shows every
     // line; two would set the long lines over each other.
-    const SongMeasure &smallest = measurements.At(-kSmallestReadableSize, 1);
-    if (FitsOneColumnHeight(smallest, area))
+    if (FitsOneColumnHeight(measure(-kSmallestReadableSize, 1), area))
         return SongFit{-kSmallestReadableSize, SheetLayout{}};
-    return SongFit{-kSmallestReadableSize, TwoColumns(measurements.At(-kSmallestReadableSize, 2), area).Cut()};
+    return SongFit{-kSmallestReadableSize, TwoColumns(measure(-kSmallestReadableSize, 2), area).Cut()};
 }
 
 SheetLayout LayOutSongAtHeight(Canvas &metrics, const QString &song, const Rect &area, int fontHeight, int columns,
