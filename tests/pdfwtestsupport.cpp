@@ -103,17 +103,6 @@ void WriteChunk(QDataStream &out, const PngChunk &chunk)
     out << Crc32(chunk.type + chunk.data);
 }
 
-QString RunTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-    const QString output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << output.toStdString();
-    return output;
-}
-
 } // namespace
 
 QByteArray PngFile(quint32 width, quint32 height, quint8 bitDepth, quint8 colorType, const QList<PngChunk> &chunks)

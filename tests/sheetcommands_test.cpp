@@ -302,14 +302,6 @@ TEST_F(SheetCommandsTest, ExportNeverReplacesTheSongItself)
 
 namespace {
 
-QString RunTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
 QString PageText(const QString &pdfPath, int page)
 {
     return RunTool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdfPath, "-"});

@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,16 +22,6 @@ namespace {
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kTeal = qRgb(0, 128, 128);
 const QRgb kBlack = qRgb(0, 0, 0);
-
-QString RunTool(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    if (exitCode)
-        *exitCode = process.exitCode();
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
 
 bool HasColour(const QImage &image, const QRect &area, QRgb colour)
 {
@@ -121,9 +110,7 @@ TEST_F(SheetExportTest, ThePdfHoldsTheBitmapOnAnA4PageWithTheSongTitle)
     EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595.275574 841.889771]"));
     EXPECT_TRUE(pdf.contains("q 605.000000 0 0 850.000000 0.000000 0.000000 cm /Image6 Do Q"));
 
-    int exitCode = -1;
-    RunTool("qpdf", {"--check", pdfPath}, &exitCode);
-    EXPECT_EQ(exitCode, 0);
+    RunTool("qpdf", {"--check", pdfPath}); // fails the test unless the check passes
     const QStringList images = RunTool("pdfimages", {"-list", pdfPath}).split('\n', Qt::SkipEmptyParts).mid(2);
     ASSERT_EQ(images.size(), 1);
     EXPECT_EQ(images.first().simplified().section(' ', 3, 6), "734 981 rgb 3");

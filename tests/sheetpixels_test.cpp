@@ -29,6 +29,24 @@ QString Difference(const QImage &actual, const QImage &expected)
     return count == 0 ? QString() : QStringLiteral("%1 pixels, the first at %2,%3").arg(count).arg(first.x()).arg(first.y());
 }
 
+// The sheet as the view saves it now.
+QImage SavedSheet(CCantorelView &view)
+{
+    EXPECT_TRUE(view.SaveSheetBitmap());
+    return QImage(view.GetDocument()->m_strBmpPath, "BMP").convertToFormat(QImage::Format_RGB32);
+}
+
+// Opens the fixture song `song` in the view; returns the sheet it gave when it was made.
+QImage OpenFixture(const TemporaryHome &home, CCantorelView &view, const char *song)
+{
+    const QString fixture = QStringLiteral(CANTOREL_TEST_DATA "/sheets/") + song;
+    const QString songPath = home.path() + "/" + song + ".cho";
+    EXPECT_TRUE(QFile::copy(fixture + ".cho", songPath));
+    EXPECT_TRUE(view.GetDocument()->OnOpenDocument(songPath));
+    view.OnInitialUpdate();
+    return QImage(fixture + ".png", "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 TEST(SheetPixels, SongsOfTitlesCommentsChordsAndLyricsKeepTheirSheet)
@@ -39,16 +57,29 @@ TEST(SheetPixels, SongsOfTitlesCommentsChordsAndLyricsKeepTheirSheet)
     view.OnInitialUpdate();
     for (const char *song : kSongs) {
         SCOPED_TRACE(song);
-        const QString fixture = QStringLiteral(CANTOREL_TEST_DATA "/sheets/") + song;
-        const QString songPath = home.path() + "/" + song + ".cho";
-        ASSERT_TRUE(QFile::copy(fixture + ".cho", songPath));
-        ASSERT_TRUE(document.OnOpenDocument(songPath));
-        view.OnInitialUpdate();
-        ASSERT_TRUE(view.SaveSheetBitmap());
-
-        const QImage sheet = QImage(document.m_strBmpPath, "BMP").convertToFormat(QImage::Format_RGB32);
-        const QImage expected = QImage(fixture + ".png", "PNG").convertToFormat(QImage::Format_RGB32);
+        const QImage expected = OpenFixture(home, view, song);
         ASSERT_FALSE(expected.isNull());
-        EXPECT_EQ(Difference(sheet, expected), QString());
+        EXPECT_EQ(Difference(SavedSheet(view), expected), QString());
+    }
+}
+
+TEST(SheetPixels, UntransposedIsTheSheetAsItAlwaysWas)
+{
+    TemporaryHome home;
+    CCantorelDoc document;
+    CCantorelView view(&document);
+    view.OnInitialUpdate();
+    for (const char *song : kSongs) {
+        SCOPED_TRACE(song);
+        const QImage expected = OpenFixture(home, view, song);
+        ASSERT_FALSE(expected.isNull());
+
+        view.OnTransposeUp();
+        EXPECT_NE(Difference(SavedSheet(view), expected), QString());
+        view.OnTransposeDown();
+        EXPECT_EQ(Difference(SavedSheet(view), expected), QString());
+        view.OnTransposeDown();
+        view.OnOriginalKey();
+        EXPECT_EQ(Difference(SavedSheet(view), expected), QString());
     }
 }

@@ -7,7 +7,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -15,14 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString RunTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
 
 class SheetPrintTest : public ::testing::Test {
 protected:

@@ -27,6 +27,11 @@ void WriteFile(const QString &path, const QByteArray &bytes);
 QByteArray ReadFile(const QString &path);
 
 #include <QStringList>
+
+// Runs a tool (qpdf, pdfinfo, pdftotext...) to its end; returns what it printed
+// on standard output and standard error. The test fails unless it exits 0.
+QString RunTool(const QString &program, const QStringList &arguments);
+
 #include <ostream>
 
 // Readable failure messages for Qt's strings.
