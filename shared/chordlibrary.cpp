@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -121,27 +120,11 @@ bool WriteLibraryLines(const QString &path, const QStringList &lines, QString *e
     for (const QString &line : lines)
         bytes += line.toUtf8();
 
-    // The new file would replace whatever stands at the path, or at the end
-    // of a symbolic link there: a FIFO, or a device.
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isFile()) {
-        if (errorMessage)
-            *errorMessage = QStringLiteral("Could not write %1: not a regular file").arg(QDir::toNativeSeparators(path));
-        return false;
-    }
-    QDir().mkpath(existing.path());
-    // Unbuffered, so that a short write (a full disk) shows here and is not
-    // lost in a buffer that the commit would then take as written.
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (qsizetype done = 0; written && done < bytes.size();) {
-        const qint64 count = file.write(bytes.constData() + done, bytes.size() - done);
-        written = count > 0;
-        done += count;
-    }
-    if (written && file.commit())
+    QDir().mkpath(QFileInfo(path).path());
+    QString pathAndReason;
+    if (WriteFileAtomically(path, bytes, &pathAndReason))
         return true;
     if (errorMessage)
-        *errorMessage = QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        *errorMessage = QStringLiteral("Could not write ") + pathAndReason;
     return false;
 }
