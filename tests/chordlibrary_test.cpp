@@ -28,6 +28,31 @@ QByteArray NumberedLibrary(int lines, const QByteArray &lineEnd)
     return bytes;
 }
 
+// While it lives, no file may grow past `bytes`, as on a full disk: a write
+// beyond that fails instead of ending the test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+        : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_oldLimit);
+        rlimit limit = m_oldLimit;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_oldLimit);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    void (*m_oldHandler)(int);
+    rlimit m_oldLimit {};
+};
+
 } // namespace
 
 TEST_F(ChordLibraryTest, PathIsInTheDocumentsFolder)
@@ -83,18 +108,11 @@ TEST_F(ChordLibraryTest, SongReaderThatCannotCreateUsesDefaultListAndRetriesLate
 
 TEST_F(ChordLibraryTest, SongReaderThatCannotWriteTheWholeListLeavesNoLibrary)
 {
-    // Let no file grow past 1000 bytes, as on a full disk: the list has 2625.
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit oldLimit {};
-    getrlimit(RLIMIT_FSIZE, &oldLimit);
-    rlimit smallLimit = oldLimit;
-    smallLimit.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &smallLimit);
-
-    const qsizetype lineCount = ReadSongLibraryLines(path, DefaultChordList()).size();
-
-    setrlimit(RLIMIT_FSIZE, &oldLimit);
-    std::signal(SIGXFSZ, oldHandler);
+    qsizetype lineCount = 0;
+    {
+        const FileSizeLimit limit(1000); // the list has 2625 bytes
+        lineCount = ReadSongLibraryLines(path, DefaultChordList()).size();
+    }
 
     EXPECT_EQ(lineCount, 151);
     EXPECT_EQ(QDir(ChordLibraryFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -215,19 +233,12 @@ TEST_F(ChordLibraryTest, FailedRewriteKeepsTheOldFileAndSaysWhy)
 {
     WriteFile(path, "[A],1,x02220\r\n");
 
-    // Let no file grow past 100 bytes, as on a full disk.
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit oldLimit {};
-    getrlimit(RLIMIT_FSIZE, &oldLimit);
-    rlimit smallLimit = oldLimit;
-    smallLimit.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &smallLimit);
-
     QString error;
-    const bool written = WriteLibraryLines(path, QStringList(50, "[C],1,332010\r\n"), &error);
-
-    setrlimit(RLIMIT_FSIZE, &oldLimit);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = true;
+    {
+        const FileSizeLimit limit(100);
+        written = WriteLibraryLines(path, QStringList(50, "[C],1,332010\r\n"), &error);
+    }
 
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadFile(path), "[A],1,x02220\r\n");
