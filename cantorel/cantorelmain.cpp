@@ -2,14 +2,13 @@
 
 #include "cantorelapp.h"
 #include "commandline.h"
+#include "commandlinesupport.h"
 #include "sheetcommands.h"
 
 #include <QApplication>
-#include <QFile>
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -139,19 +138,6 @@ Request ParseArguments(const QStringList &arguments)
     return request;
 }
 
-bool HasDisplay()
-{
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-QStringList ArgumentsOf(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
-
 // Runs what the request asks for, all but the window; nothing for the window.
 int RunCommand(const Request &request, QTextStream &out, QTextStream &err)
 {
@@ -171,14 +157,10 @@ int RunCommand(const Request &request, QTextStream &out, QTextStream &err)
 // write or flush there (a full disk, /dev/full) fails the run.
 int ExitCodeAfterOutput(int exitCode, QTextStream &out, QTextStream &err)
 {
-    out.flush();
-    if (out.status() == QTextStream::Ok && std::fflush(stdout) == 0)
+    const QString failure = StandardOutputFailure(out);
+    if (failure.isEmpty())
         return exitCode;
-    const auto *device = qobject_cast<QFile *>(out.device());
-    const QString reason = device && device->error() != QFileDevice::NoError
-                               ? device->errorString()
-                               : QString::fromLocal8Bit(std::strerror(errno));
-    err << "cantorel: standard output: " << reason << Qt::endl;
+    err << "cantorel: standard output: " << failure << Qt::endl;
     return 1;
 }
 

@@ -1,13 +1,12 @@
 #include "checkcommand.h"
 #include "chordlibrary.h"
+#include "commandlinesupport.h"
 #include "plectrelapp.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -15,22 +14,14 @@ constexpr int kUsageError = 2;
 constexpr int kNoDisplay = 2;
 constexpr int kOutputLost = 2;
 
-QStringList ArgumentsOf(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
-
 // What was printed counts only once it has reached standard output: a
 // report lost on a full disk would pass for one that was read.
 bool StandardOutputWritten(QTextStream &out, QTextStream &err)
 {
-    out.flush();
-    if (out.status() == QTextStream::Ok && std::fflush(stdout) == 0)
+    const QString failure = StandardOutputFailure(out);
+    if (failure.isEmpty())
         return true;
-    err << "plectrel: standard output: " << QString::fromLocal8Bit(std::strerror(errno)) << Qt::endl;
+    err << "plectrel: standard output: " << failure << Qt::endl;
     return false;
 }
 
@@ -59,7 +50,7 @@ int main(int argc, char *argv[])
                              && !parser.isSet(helpOption) && !parser.isSet(versionOption);
     if (wantsWindow) {
         // Qt would abort, saying that no platform plugin could be loaded.
-        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        if (!HasDisplay()) {
             err << "plectrel: no display: use --check to check the chord library without one" << Qt::endl;
             return kNoDisplay;
         }
