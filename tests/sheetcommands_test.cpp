@@ -242,10 +242,7 @@ TEST_F(SheetCommandsTest, ExportsRacingForOnePdfLeaveAValidFile)
             ASSERT_TRUE(process.waitForFinished(60000));
             EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
         }
-        QProcess check;
-        check.start("qpdf", {"--check", Beside("a.pdf")});
-        ASSERT_TRUE(check.waitForFinished(30000));
-        EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+        RunTool("qpdf", {"--check", Beside("a.pdf")});
         EXPECT_TRUE(QImage(Beside("a.bmp"), "BMP").size() == QSize(734, 981));
         EXPECT_EQ(FilesIn(home.path()), QStringList({"Documents", "a.bmp", "a.cho", "a.pdf", "a.txt"}));
     }
