@@ -38,6 +38,32 @@ void ReportHiddenLines(const CCantorelDoc &document, const QString &songPath, QT
         err << songPath << ": " << OverflowReport(document.m_sheetLayout.hiddenLines) << Qt::endl;
 }
 
+// A fresh document for each song, as in a new window, so that nothing of one
+// song (its title, say) shows in the next; null, said on `err`, when the song
+// cannot be read.
+std::unique_ptr<CCantorelDoc> ReadSong(const QString &songPath, int transposeSteps, QTextStream &err)
+{
+    auto document = std::make_unique<CCantorelDoc>();
+    document->m_nTransposeSteps = transposeSteps;
+    QString errorMessage;
+    if (!document->OnOpenDocument(songPath, &errorMessage)) {
+        err << "cantorel: " << errorMessage << Qt::endl;
+        return nullptr;
+    }
+    return document;
+}
+
+// Shows the song of `next` in the one laid-out view; `shown` then holds it,
+// and the document shown before goes.
+void ShowSong(CCantorelView &view, std::unique_ptr<CCantorelDoc> &shown, std::unique_ptr<CCantorelDoc> next,
+              const QString &songPath, QTextStream &err)
+{
+    view.SetDocument(next.get());
+    shown = std::move(next);
+    view.OnInitialUpdate();
+    ReportHiddenLines(*shown, songPath, err);
+}
+
 // Writes the sheet's two files at once, as the window's Save does five seconds apart.
 bool ExportSheet(CCantorelView &view, QTextStream &out, QTextStream &err)
 {
@@ -72,8 +98,6 @@ bool MayWriteBook(const QString &bookPath, const QStringList &songPaths)
 int RunExportCommand(const QStringList &songPaths, int transposeSteps, QTextStream &out, QTextStream &err)
 {
     KeepFreedMemoryForReuse();
-    // Each song gets a fresh document, as in a new window, so that nothing of
-    // one song (its title, say) shows in the next; the laid-out view is reused.
     auto document = std::make_unique<CCantorelDoc>();
     CCantorelView view(document.get());
     view.OnInitialUpdate();
@@ -81,11 +105,8 @@ int RunExportCommand(const QStringList &songPaths, int transposeSteps, QTextStre
     bool allExported = true;
     QString libraryNotice;
     for (const QString &songPath : songPaths) {
-        auto songDocument = std::make_unique<CCantorelDoc>();
-        songDocument->m_nTransposeSteps = transposeSteps;
-        QString errorMessage;
-        if (!songDocument->OnOpenDocument(songPath, &errorMessage)) {
-            err << "cantorel: " << errorMessage << Qt::endl;
+        auto songDocument = ReadSong(songPath, transposeSteps, err);
+        if (!songDocument) {
             allExported = false;
             continue;
         }
@@ -95,10 +116,7 @@ int RunExportCommand(const QStringList &songPaths, int transposeSteps, QTextStre
             if (!libraryNotice.isEmpty())
                 err << "cantorel: " << libraryNotice << Qt::endl;
         }
-        view.SetDocument(songDocument.get());
-        document = std::move(songDocument);
-        view.OnInitialUpdate();
-        ReportHiddenLines(*document, songPath, err);
+        ShowSong(view, document, std::move(songDocument), songPath, err);
         allExported = ExportSheet(view, out, err) && allExported;
     }
     return allExported ? 0 : 1;
@@ -113,7 +131,6 @@ int RunBookCommand(const QString &bookPath, const QStringList &songPaths, int tr
         return 1;
     }
 
-    // As for the export, each song gets a fresh document in the one laid-out view.
     auto document = std::make_unique<CCantorelDoc>();
     CCantorelView view(document.get());
     view.OnInitialUpdate();
@@ -121,10 +138,8 @@ int RunBookCommand(const QString &bookPath, const QStringList &songPaths, int tr
     bool allRead = true;
     QString errorMessage;
     for (const QString &songPath : songPaths) {
-        auto songDocument = std::make_unique<CCantorelDoc>();
-        songDocument->m_nTransposeSteps = transposeSteps;
-        if (!songDocument->OnOpenDocument(songPath, &errorMessage)) {
-            err << "cantorel: " << errorMessage << Qt::endl;
+        auto songDocument = ReadSong(songPath, transposeSteps, err);
+        if (!songDocument) {
             allRead = false;
             continue;
         }
@@ -132,10 +147,7 @@ int RunBookCommand(const QString &bookPath, const QStringList &songPaths, int tr
             const QString title = songPaths.size() == 1 ? songDocument->SongTitle().trimmed() : QStringLiteral("Songbook");
             book = std::make_unique<CVectorSheetPdf>(bookPath, title);
         }
-        view.SetDocument(songDocument.get());
-        document = std::move(songDocument);
-        view.OnInitialUpdate();
-        ReportHiddenLines(*document, songPath, err);
+        ShowSong(view, document, std::move(songDocument), songPath, err);
         if (!book->AddSheet(view, &errorMessage)) {
             err << "cantorel: " << errorMessage << Qt::endl;
             return 1;
