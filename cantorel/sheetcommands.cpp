@@ -64,6 +64,17 @@ void ShowSong(CCantorelView &view, std::unique_ptr<CCantorelDoc> &shown, std::un
     ReportHiddenLines(*shown, songPath, err);
 }
 
+// Says why the built-in chord list stands in for the library, when it does:
+// once for a run of songs, not for every song.
+void ReportLibraryNotice(const CCantorelDoc &document, QString &lastNotice, QTextStream &err)
+{
+    if (document.m_strLibraryNotice == lastNotice)
+        return;
+    lastNotice = document.m_strLibraryNotice;
+    if (!lastNotice.isEmpty())
+        err << "cantorel: " << lastNotice << Qt::endl;
+}
+
 // Writes the sheet's two files at once, as the window's Save does five seconds apart.
 bool ExportSheet(CCantorelView &view, QTextStream &out, QTextStream &err)
 {
@@ -110,12 +121,7 @@ int RunExportCommand(const QStringList &songPaths, int transposeSteps, QTextStre
             allExported = false;
             continue;
         }
-        // Said once, not for every song.
-        if (songDocument->m_strLibraryNotice != libraryNotice) {
-            libraryNotice = songDocument->m_strLibraryNotice;
-            if (!libraryNotice.isEmpty())
-                err << "cantorel: " << libraryNotice << Qt::endl;
-        }
+        ReportLibraryNotice(*songDocument, libraryNotice, err);
         ShowSong(view, document, std::move(songDocument), songPath, err);
         allExported = ExportSheet(view, out, err) && allExported;
     }
@@ -137,12 +143,14 @@ int RunBookCommand(const QString &bookPath, const QStringList &songPaths, int tr
     std::unique_ptr<CVectorSheetPdf> book;
     bool allRead = true;
     QString errorMessage;
+    QString libraryNotice;
     for (const QString &songPath : songPaths) {
         auto songDocument = ReadSong(songPath, transposeSteps, err);
         if (!songDocument) {
             allRead = false;
             continue;
         }
+        ReportLibraryNotice(*songDocument, libraryNotice, err);
         if (!book) {
             const QString title = songPaths.size() == 1 ? songDocument->SongTitle().trimmed() : QStringLiteral("Songbook");
             book = std::make_unique<CVectorSheetPdf>(bookPath, title);

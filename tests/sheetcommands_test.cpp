@@ -194,6 +194,8 @@ TEST_F(SheetCommandsTest, FailuresExitNonZeroAndSayWhy)
          false},
         {"no home folder", {"--chords", song}, Without({"HOME"}), 0,
          "cantorel: no home folder (HOME is not set), so no chord library; the built-in chord list is used", false},
+        {"no home folder for a songbook", {"--book", Beside("nohome-book.pdf"), song}, Without({"HOME"}), 0,
+         "cantorel: no home folder (HOME is not set), so no chord library; the built-in chord list is used", false},
         {"a library that is a FIFO", {"--chords", song}, With("HOME=" + fifoHome), 0,
          "cantorel: " + fifoHome + "/Documents/Cantorel/chords.sc: not a regular file; the built-in chord list is used",
          false},
