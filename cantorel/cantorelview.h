@@ -114,6 +114,8 @@ private:
     // Hands the song area to the document, which fits its song into it.
     void GiveSongArea();
     void FitSong();
+    // Lays the song out again at the document's font height, without fitting.
+    void LayOutSong();
     // Lays the song out at the height Larger or Smaller left, which then stands.
     void ShowAtChosenHeight();
     void ShowChordSlots();
