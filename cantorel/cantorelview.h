@@ -54,8 +54,8 @@ public:
     // canvas, onto `painter`, which maps the sheet's pixels onto paper: a
     // printer, a PDF page or a larger image.
     void DrawSheet(QPainter &painter);
-    // The name of the sheet's print job or vector PDF: the song's title, or
-    // the file name when the song has none.
+    // The name of the sheet's print job: the song's title, or the file name
+    // when the song has none.
     QString SheetTitle() const;
 
     // Commands of the sheet.
