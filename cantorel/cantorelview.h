@@ -23,7 +23,8 @@ class QTextBrowser;
 // chord slots below, each a name box over a diagram. It lays its 41 controls out
 // once, draws the song and the diagrams when they paint, drags the main window
 // when the sheet is dragged, and carries the sheet's commands: Refresh, Larger,
-// Smaller, Edit Chords, Help, printing and the export to BMP and PDF.
+// Smaller, the Key menu, Edit Chords, Help, printing, the export to BMP and PDF
+// and the vector PDF.
 class CCantorelView : public QWidget {
     Q_OBJECT
 
