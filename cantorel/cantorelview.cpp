@@ -173,6 +173,12 @@ void CCantorelView::FitSong()
     m_pDocument->FitSong(metrics.canvas());
 }
 
+void CCantorelView::LayOutSong()
+{
+    SongAreaMetrics metrics;
+    m_pDocument->LayOutSong(metrics.canvas());
+}
+
 Rect CCantorelView::SongAreaClientRect() const
 {
     return Rect{0, 0, m_songArea->width(), m_songArea->height()};
@@ -258,8 +264,7 @@ void CCantorelView::OnFontSmaller()
 void CCantorelView::ShowAtChosenHeight()
 {
     m_bHeightChosen = true;
-    SongAreaMetrics metrics;
-    m_pDocument->LayOutSong(metrics.canvas());
+    LayOutSong();
     m_songArea->repaint();
 }
 
@@ -285,12 +290,10 @@ void CCantorelView::OnOriginalKey()
 void CCantorelView::ShowTransposed(int steps)
 {
     m_pDocument->SetTransposeSteps(steps);
-    if (m_bHeightChosen) {
-        SongAreaMetrics metrics;
-        m_pDocument->LayOutSong(metrics.canvas());
-    } else {
+    if (m_bHeightChosen)
+        LayOutSong();
+    else
         FitSong();
-    }
     m_songArea->repaint();
     ShowChordSlots();
 }

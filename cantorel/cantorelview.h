@@ -23,7 +23,8 @@ class QTextBrowser;
 // chord slots below, each a name box over a diagram. It lays its 41 controls out
 // once, draws the song and the diagrams when they paint, drags the main window
 // when the sheet is dragged, and carries the sheet's commands: Refresh, Larger,
-// Smaller, Edit Chords, Help, printing and the export to BMP and PDF.
+// Smaller, the Key menu, Edit Chords, Help, printing, the export to BMP and PDF
+// and the vector PDF.
 class CCantorelView : public QWidget {
     Q_OBJECT
 
@@ -54,8 +55,8 @@ public:
     // canvas, onto `painter`, which maps the sheet's pixels onto paper: a
     // printer, a PDF page or a larger image.
     void DrawSheet(QPainter &painter);
-    // The name of the sheet's print job or vector PDF: the song's title, or
-    // the file name when the song has none.
+    // The name of the sheet's print job: the song's title, or the file name
+    // when the song has none.
     QString SheetTitle() const;
 
     // Commands of the sheet.
@@ -114,6 +115,8 @@ private:
     // Hands the song area to the document, which fits its song into it.
     void GiveSongArea();
     void FitSong();
+    // Lays the song out again at the document's font height, without fitting.
+    void LayOutSong();
     // Lays the song out at the height Larger or Smaller left, which then stands.
     void ShowAtChosenHeight();
     void ShowChordSlots();

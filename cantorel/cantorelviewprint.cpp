@@ -2,7 +2,6 @@
 // the printer's resolution, at its on-screen physical size.
 #include "cantorelview.h"
 
-#include "cantoreldoc.h"
 #include "modaldialogs.h"
 
 #include <QPainter>

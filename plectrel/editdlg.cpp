@@ -43,10 +43,12 @@ CEditDlg::CEditDlg(QWidget *parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_baseFret, &QLineEdit::textChanged, this, &CEditDlg::OnChangeBaseFret);
     connect(m_fingering, &QLineEdit::textChanged, this, &CEditDlg::OnChangeFingering);
-    for (QLineEdit *field : {m_chordName, m_baseFret, m_fingering})
-        connect(field, &QLineEdit::textChanged, this, &CEditDlg::OnChangeFields);
 
     OnInitDialog();
+    // Checked once the fields are all filled, then as each changes.
+    OnChangeFields();
+    for (QLineEdit *field : {m_chordName, m_baseFret, m_fingering})
+        connect(field, &QLineEdit::textChanged, this, &CEditDlg::OnChangeFields);
 }
 
 void CEditDlg::OnInitDialog()

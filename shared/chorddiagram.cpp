@@ -96,7 +96,7 @@ void DrawChordDiagram(Canvas &canvas, const QString &baseFret, const QString &ma
         const int row = StoppedRow(marks[string]);
         if (row == 0)
             continue;
-        const int centreX = kLeftString + kStringSpacing * string;
+        const int centreX = DiagramStringX(string);
         const int top = kTopFret + kFretSpacing * (row - 1) + 1;
         canvas.Ellipse(Rect{centreX - kDotRadius, top, centreX + kDotRadius + 1, top + 2 * kDotRadius + 1});
     }

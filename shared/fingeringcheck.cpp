@@ -3,6 +3,8 @@
 #include "chordname.h"
 #include "chordtones.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace {
