@@ -35,7 +35,7 @@ CCantorelApp::CCantorelApp() = default;
 
 CCantorelApp::~CCantorelApp() = default;
 
-bool CCantorelApp::InitInstance(const QString &songPath)
+bool CCantorelApp::InitInstance(const QString &songPath, int transposeSteps)
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/cantorel/cantorel.svg")));
     LoadSettings();
@@ -49,7 +49,7 @@ bool CCantorelApp::InitInstance(const QString &songPath)
 
     if (songPath.isEmpty())
         OnFileNew();
-    else if (!OpenDocumentFile(songPath))
+    else if (!OpenSong(songPath, transposeSteps))
         return false;
 
     m_pMainWnd->show();
@@ -128,7 +128,7 @@ void CCantorelApp::OnAppAbout()
     RunModal(about);
 }
 
-bool CCantorelApp::OpenDocumentFile(const QString &path)
+bool CCantorelApp::OpenSong(const QString &path, int transposeSteps)
 {
     const QString openPath = m_document.GetPathName();
     if (!openPath.isEmpty() && QFileInfo(path) == QFileInfo(openPath)) {
@@ -137,14 +137,12 @@ bool CCantorelApp::OpenDocumentFile(const QString &path)
         AddToRecentFileList(openPath);
         return true;
     }
-    // Another song starts in its own key; the one named at start-up keeps
-    // the steps the command line gave.
-    const int transposeSteps = m_document.m_nTransposeSteps;
-    if (!openPath.isEmpty())
-        m_document.m_nTransposeSteps = 0;
+    // The song shown keeps its key when another fails to open.
+    const int shownSteps = m_document.m_nTransposeSteps;
+    m_document.m_nTransposeSteps = transposeSteps;
     QString errorMessage;
     if (!m_document.OnOpenDocument(path, &errorMessage)) {
-        m_document.m_nTransposeSteps = transposeSteps;
+        m_document.m_nTransposeSteps = shownSteps;
         ShowMessageBox(m_pMainWnd.get(), QMessageBox::Warning, errorMessage);
         return false;
     }

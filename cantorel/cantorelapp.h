@@ -22,9 +22,10 @@ public:
     ~CCantorelApp() override;
 
     // Start-up: the settings, the document, frame and view, then the command
-    // line: a new document without a song, else that song. False, after the
-    // failure was shown, when the song cannot be opened.
-    bool InitInstance(const QString &songPath);
+    // line: a new document without a song, else that song, transposed by
+    // `transposeSteps`. False, after the failure was shown, when the song
+    // cannot be opened.
+    bool InitInstance(const QString &songPath, int transposeSteps = 0);
 
     CCantorelDoc &GetDocument() { return m_document; }
     CMainFrame *GetMainWnd() const { return m_pMainWnd.get(); }
@@ -36,11 +37,12 @@ public:
     void OnFilePrintSetup();
     void OnAppAbout();
 
-    // Opens `path` as the document and puts it at the top of the recent files.
-    // The song already open is not read again. Failures are shown.
-    bool OpenDocumentFile(const QString &path);
+    // Opens `path` as the document, in its own key, and puts it at the top of
+    // the recent files. The song already open is not read again. Failures are shown.
+    bool OpenDocumentFile(const QString &path) { return OpenSong(path, 0); }
 
 private:
+    bool OpenSong(const QString &path, int transposeSteps);
     void LoadSettings();
     void SaveSettings() const;
     void AddToRecentFileList(const QString &path);

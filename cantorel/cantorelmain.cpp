@@ -205,8 +205,7 @@ int CantorelMain(int argc, char *argv[])
         return ExitCodeAfterOutput(RunCommand(request, out, err), out, err);
 
     CCantorelApp program;
-    program.GetDocument().m_nTransposeSteps = request.transposeSteps;
-    if (!program.InitInstance(request.songs.value(0)))
+    if (!program.InitInstance(request.songs.value(0), request.transposeSteps))
         return 1;
     return QApplication::exec();
 }

@@ -340,6 +340,18 @@ TEST_F(CantorelAppTest, TheKeyMenuTransposesTheShownSongAndTheTitleSaysBy)
     EXPECT_EQ(frame->windowTitle(), "Guitar Cantorel - key.cho (+1)");
     ASSERT_TRUE(app.OpenDocumentFile(Song("other.cho")));
     EXPECT_EQ(frame->windowTitle(), "Guitar Cantorel - other.cho");
+
+    // Also after File > New: a key chosen for the untitled sheet is no song's.
+    app.OnCommand(ID_FILE_NEW);
+    app.OnCommand(ID_TRANSPOSE_UP);
+    ASSERT_TRUE(app.OpenDocumentFile(Song("third.cho")));
+    EXPECT_EQ(frame->windowTitle(), "Guitar Cantorel - third.cho");
+}
+
+TEST_F(CantorelAppTest, TheStepsOfTheCommandLineTransposeTheSongNamedWithThem)
+{
+    ASSERT_TRUE(app.InitInstance(Song("start.cho"), -3));
+    EXPECT_EQ(app.GetMainWnd()->windowTitle(), "Guitar Cantorel - start.cho (-3)");
 }
 
 TEST_F(CantorelAppTest, TransposingCountsUpToElevenThenStartsAgain)
