@@ -11,14 +11,13 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-// A line's name key: from its start up to and including its first "]".
 QStringView NameKey(const QString &line)
 {
     const qsizetype bracket = line.indexOf(u']');
     return bracket < 0 ? QStringView(line) : QStringView(line).left(bracket + 1);
 }
+
+namespace {
 
 // A hash of a text read from its end towards its start, so that the hashes of
 // all the pieces of the song that end at one place come one character at a time.

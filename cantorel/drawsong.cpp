@@ -3,12 +3,8 @@
 #include "canvas.h"
 #include "directive.h"
 #include "measuringcanvas.h"
-#include "qpaintercanvas.h"
 #include "sheetlayout.h"
 #include "songmeasure.h"
-
-#include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <limits>
@@ -83,6 +79,28 @@ enum class Section { None, Chorus, Verse, Bridge, Tab };
 // stanzas, or anything else (titles, comments, directives, remarks).
 enum class LineKind { Lyrics, Blank, Other };
 
+// Follows `line` as far as the song's title goes: a title line sets `title`
+// as drawing it would, and a tab opens and closes in `section`, since nothing
+// in a tab is a title. Other sections are left as they are.
+void FollowTitle(const QString &line, Section &section, QString &title)
+{
+    if (IsRemark(line))
+        return;
+    const std::optional<Directive> directive = ParseDirective(line);
+    const DirectiveRole role = directive ? RoleOf(*directive) : DirectiveRole::Unknown;
+    if (section == Section::Tab) {
+        if (role == DirectiveRole::TabEnd)
+            section = Section::None;
+    } else if (directive && !IsMarkerForm(*directive)) {
+        if (role == DirectiveRole::Title)
+            title = directive->value;
+        else if (role == DirectiveRole::TabStart)
+            section = Section::Tab;
+    } else if (line.contains(QLatin1String("{t"))) {
+        title = TitleText(line + QLatin1String("  "));
+    }
+}
+
 // Keeps a font selected for as long as it lives, then selects back the one
 // it replaced.
 class FontSelection {
@@ -155,24 +173,7 @@ public:
 
     // A line that is not drawn: it still names the song when it is a title
     // line, and still opens or closes a tab, in which nothing is a title.
-    void SkipLine(const QString &line)
-    {
-        if (IsRemark(line))
-            return;
-        const std::optional<Directive> directive = ParseDirective(line);
-        const DirectiveRole role = directive ? RoleOf(*directive) : DirectiveRole::Unknown;
-        if (m_section == Section::Tab) {
-            if (role == DirectiveRole::TabEnd)
-                m_section = Section::None;
-        } else if (directive && !IsMarkerForm(*directive)) {
-            if (role == DirectiveRole::Title)
-                m_title = directive->value;
-            else if (role == DirectiveRole::TabStart)
-                m_section = Section::Tab;
-        } else if (line.contains(QLatin1String("{t"))) {
-            m_title = TitleText(line + QLatin1String("  "));
-        }
-    }
+    void SkipLine(const QString &line) { FollowTitle(line, m_section, m_title); }
 
     // One line of the song, without its LF (a CR before it stays).
     void DrawLine(const QString &line)
@@ -552,14 +553,10 @@ SongMeasure MeasureSong(Canvas &metrics, const QString &song, const Rect &area, 
 
 QString CCantorelDoc::SongTitle() const
 {
-    // The title is what laying the song out records, so the song is laid out
-    // once on a surface too small to show anything.
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    QPainter painter(&scratch);
-    QPainterCanvas canvas(painter);
+    // Only the title lines and the tabs they may stand in matter: nothing
+    // needs to be laid out.
     QString title;
-    SongLayout layout(canvas, m_rcText, m_nFontHeight, title, GetTransposition());
-    for (qsizetype start = 0, end; (end = m_strSong.indexOf(u'\n', start)) >= 0; start = end + 1)
-        layout.DrawLine(m_strSong.mid(start, end - start));
+    Section section = Section::None;
+    ForEachLine(m_strSong, [&](int, const QString &line) { FollowTitle(line, section, title); });
     return title;
 }

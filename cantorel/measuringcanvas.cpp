@@ -50,8 +50,9 @@ void MeasuringCanvas::TextOut(int x, int y, const QString &text)
 // Centred text overflows both edges of its rectangle alike when it is wider.
 void MeasuringCanvas::DrawCentredText(const Rect &rect, const QString &text, TextClip clip)
 {
-    const int x = rect.left + (rect.width() - TextWidth(text)) / 2;
-    Rect box{x, rect.top, x + TextWidth(text), rect.top + FontHeight()};
+    const int width = TextWidth(text);
+    const int x = rect.left + (rect.width() - width) / 2;
+    Rect box{x, rect.top, x + width, rect.top + FontHeight()};
     if (clip == TextClip::ToRect) {
         box.left = std::max(box.left, rect.left);
         box.right = std::min(box.right, rect.right);

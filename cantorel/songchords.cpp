@@ -14,13 +14,6 @@ constexpr int kStrings = 6;
 constexpr int kHighestRow = 6;
 constexpr int kHighestBaseFret = 99; // the library holds at most two digits
 
-// A library line's name key: from its start up to and including its first "]".
-QStringView NameKey(const QString &line)
-{
-    const qsizetype bracket = line.indexOf(u']');
-    return bracket < 0 ? QStringView(line) : QStringView(line).left(bracket + 1);
-}
-
 // The words that part a definition.
 bool IsKeyword(const QString &word)
 {

@@ -218,24 +218,51 @@ SongFit FitSong(Canvas &metrics, const QString &song, const Rect &area, const Tr
     };
     const auto twoColumns = [&](int size) { return TwoColumns(measure(-size, 2), area).Balanced(); };
 
+    // What one column at the smallest size tells, once it is measured: whether
+    // the song fits, and whether it is short enough whatever its width.
+    bool fitsAtSmallest = false;
+    bool heightFitsAtSmallest = false;
+    const auto judgeSmallest = [&](const SongMeasure &atSmallest) {
+        fitsAtSmallest = FitsOneColumn(atSmallest, area);
+        heightFitsAtSmallest = FitsOneColumnHeight(atSmallest, area);
+    };
+
     const int designHeight = SongFontHeight(song);
     const int designSize = std::abs(designHeight);
-    if (designSize >= kSmallestReadableSize && FitsOneColumn(measure(designHeight, 1), area))
-        return SongFit{designHeight, SheetLayout{}};
+    if (designSize >= kSmallestReadableSize) {
+        const SongMeasure atDesign = measure(designHeight, 1);
+        if (FitsOneColumn(atDesign, area))
+            return SongFit{designHeight, SheetLayout{}};
+        if (designHeight == -kSmallestReadableSize)
+            judgeSmallest(atDesign);
+    }
 
     const int largestOneColumn = designSize >= kSmallestReadableSize ? designSize - 1 : kLargestFittedSize;
     if (largestOneColumn >= kSmallestReadableSize) {
-        if (const std::optional<SheetLayout> layout = oneColumn(kSmallestReadableSize))
-            return LargestFitting(kSmallestReadableSize, largestOneColumn, *layout, oneColumn);
+        judgeSmallest(measure(-kSmallestReadableSize, 1));
+        if (fitsAtSmallest)
+            return LargestFitting(kSmallestReadableSize, largestOneColumn, SheetLayout{}, oneColumn);
     }
-    if (const std::optional<SheetLayout> layout = twoColumns(kSmallestReadableSize))
-        return LargestFitting(kSmallestReadableSize, kLargestFittedSize, *layout, twoColumns);
+
+    // Two columns at the smallest size: balanced, else (only when one column
+    // is too tall even then) cut where the room ends.
+    std::optional<SheetLayout> balanced;
+    SheetLayout cut;
+    {
+        const SongMeasure atSmallest = measure(-kSmallestReadableSize, 2);
+        const TwoColumns columns(atSmallest, area);
+        balanced = columns.Balanced();
+        if (!balanced && !heightFitsAtSmallest)
+            cut = columns.Cut();
+    }
+    if (balanced)
+        return LargestFitting(kSmallestReadableSize, kLargestFittedSize, *balanced, twoColumns);
 
     // Nothing fits. When only the width is wanting, one column shows every
     // line; two would set the long lines over each other.
-    if (FitsOneColumnHeight(measure(-kSmallestReadableSize, 1), area))
+    if (heightFitsAtSmallest)
         return SongFit{-kSmallestReadableSize, SheetLayout{}};
-    return SongFit{-kSmallestReadableSize, TwoColumns(measure(-kSmallestReadableSize, 2), area).Cut()};
+    return SongFit{-kSmallestReadableSize, cut};
 }
 
 SheetLayout LayOutSongAtHeight(Canvas &metrics, const QString &song, const Rect &area, int fontHeight, int columns,

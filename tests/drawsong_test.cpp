@@ -253,6 +253,28 @@ TEST_F(DrawSongTest, TitleStaysUntilATitleLineIsDrawn)
     EXPECT_EQ(document.m_strTitle, "Second   ");
 }
 
+TEST_F(DrawSongTest, SongTitleIsTheTitleThatDrawingRecords)
+{
+    struct Case {
+        QString song;
+        QString title;
+    };
+    const Case cases[] = {
+        {"{st: no title}\nla\n", ""},
+        {"{t:First}\n{title:Second}\n", "Second   "},
+        {"{Title: Upper}\n{soc}\n{sot}\n{t: in a tab}\n{eot}\n", "Upper"},
+        {"{sot}\n{title: in a tab}\n{eot}\n{t:After}\n# {t: remark}\n", "After   "},
+        {"{t: no line feed}", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.song.toStdString());
+        document.m_strTitle.clear();
+        Draw(c.song);
+        EXPECT_EQ(document.m_strTitle, c.title);
+        EXPECT_EQ(document.SongTitle(), c.title);
+    }
+}
+
 TEST_F(DrawSongTest, TransposedChordNamesAreLaidOutAsWritten)
 {
     const QString song = "{key: G}\n{transpose: 2}\n[G]Amazing [D/F#]grace [N.C.]\n[G][Em]\n";

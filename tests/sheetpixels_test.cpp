@@ -47,14 +47,20 @@ QImage OpenFixture(const TemporaryHome &home, CCantorelView &view, const char *s
     return QImage(fixture + ".png", "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
-} // namespace
+// A view of its own document, in a home of its own for the fixture songs.
+class SheetPixels : public ::testing::Test {
+protected:
+    SheetPixels() { view.OnInitialUpdate(); }
 
-TEST(SheetPixels, SongsOfTitlesCommentsChordsAndLyricsKeepTheirSheet)
-{
     TemporaryHome home;
     CCantorelDoc document;
-    CCantorelView view(&document);
-    view.OnInitialUpdate();
+    CCantorelView view{&document};
+};
+
+} // namespace
+
+TEST_F(SheetPixels, SongsOfTitlesCommentsChordsAndLyricsKeepTheirSheet)
+{
     for (const char *song : kSongs) {
         SCOPED_TRACE(song);
         const QImage expected = OpenFixture(home, view, song);
@@ -63,12 +69,8 @@ TEST(SheetPixels, SongsOfTitlesCommentsChordsAndLyricsKeepTheirSheet)
     }
 }
 
-TEST(SheetPixels, UntransposedIsTheSheetAsItAlwaysWas)
+TEST_F(SheetPixels, UntransposedIsTheSheetAsItAlwaysWas)
 {
-    TemporaryHome home;
-    CCantorelDoc document;
-    CCantorelView view(&document);
-    view.OnInitialUpdate();
     for (const char *song : kSongs) {
         SCOPED_TRACE(song);
         const QImage expected = OpenFixture(home, view, song);
