@@ -161,12 +161,16 @@ public:
         const std::optional<Directive> directive = ParseDirective(line);
         if (m_section == Section::Tab)
             return directive && RoleOf(*directive) == DirectiveRole::TabEnd ? LineKind::Other : LineKind::Lyrics;
-        if (directive && !IsMarkerForm(*directive) && RoleOf(*directive) != DirectiveRole::Unknown)
-            return LineKind::Other;
         const QString text = line + QLatin1String("  ");
-        for (const char *marker : {"{t", "{s", "{c"}) {
-            if (text.contains(QLatin1String(marker)))
+        if (directive && !IsMarkerForm(*directive)) {
+            // A directive of an unknown name is drawn as a lyric line.
+            if (RoleOf(*directive) != DirectiveRole::Unknown)
                 return LineKind::Other;
+        } else {
+            for (const char *marker : {"{t", "{s", "{c"}) {
+                if (text.contains(QLatin1String(marker)))
+                    return LineKind::Other;
+            }
         }
         return text.contains(u'[') || HasLyrics(text) ? LineKind::Lyrics : LineKind::Blank;
     }

@@ -200,6 +200,17 @@ TEST_F(SongFitTest, SectionsRunOnAcrossTheColumnBreak)
     EXPECT_EQ(barColumns.size(), 2u);
 }
 
+// A mistyped directive is drawn as lyrics, so it is where the columns begin.
+TEST_F(SongFitTest, AMistypedDirectiveStartsTheColumnsAsLyricsDo)
+{
+    QString song = "{title: Round}\n{sx: a mistyped line}\n";
+    for (int i = 0; i < 80; ++i)
+        song += "[C]la la\n";
+    Fit(song);
+    ASSERT_EQ(document.m_sheetLayout.columns, 2);
+    EXPECT_EQ(document.m_sheetLayout.bodyStart, 1);
+}
+
 TEST_F(SongFitTest, LargerAndSmallerStandAndKeepTheColumns)
 {
     Fit(SongOfLines(64));
